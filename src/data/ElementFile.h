@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ElementRecord.h"
+
+namespace data {
+
+// The element file opened for one scan, from the top. Closed when destroyed,
+// so no scan can leave it open. Records are GB18030 (a superset of GBK) lines
+// of 15 numbers and a text part of ten TAB-separated pieces.
+class ElementFile {
+public:
+    // Throws DataError when the file cannot be opened (not found, a folder, ...).
+    explicit ElementFile(const std::string& path);
+    ~ElementFile();
+    ElementFile(const ElementFile&) = delete;
+    ElementFile& operator=(const ElementFile&) = delete;
+
+    // True when no record is left; blank lines do not count as records.
+    bool AtEnd();
+    // Reads the next line into `record`, overwriting all 25 fields.
+    // Throws DataError naming the file, line and field of any fault.
+    void ReadElementRecord(ElementRecord& record);
+
+    const std::string& Path() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace data

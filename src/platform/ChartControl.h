@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "Control.h"
+
+namespace platform {
+
+// The chart control: a grid of rows (from 1) and series (columns, from 1)
+// with a label per row, drawn as curves with point markers. The program sets
+// its data through five properties: series count, row label, row count,
+// current row and the current row's value as text.
+class ChartControl : public Control<QWidget> {
+public:
+    explicit ChartControl(QWidget* parent, int16_t index = 0);
+    ~ChartControl() override;
+
+    int16_t ColumnCount() const;
+    // Setting a count the grid already has keeps everything it holds.
+    void SetColumnCount(int16_t count);
+    int16_t RowCount() const;
+    void SetRowCount(int16_t count);
+    int16_t Row() const;
+    // Makes a row current. A label given while no row was made current since
+    // belongs to this row.
+    void SetRow(int16_t row);
+    QString RowLabel() const;
+    void SetRowLabel(const QString& label);
+    int16_t Column() const;
+    void SetColumn(int16_t column);
+    // The value of the current row in the current column. Text that is not a
+    // number (an empty text among others) leaves the cell without a value.
+    QString Data() const;
+    void SetData(const QString& value);
+
+    // Reading the grid back.
+    QString RowLabelOf(int16_t row) const;
+    std::optional<double> ValueOf(int16_t row, int16_t column = 1) const;
+    // The tool tip the chart shows for a row ("Fe: 1811").
+    QString ToolTipOf(int16_t row) const;
+
+protected:
+    void ApplyGeometry() override;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

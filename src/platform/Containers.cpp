@@ -1,0 +1,57 @@
+#include "Containers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Colors.h"
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget* parent, int16_t index)
+    : Control<QWidget>(parent, index), backColor_(kDesktopWindow), foreColor_(kDesktopWindowText) {}
+
+void PictureBox::SetBackColor(int32_t color) {
+    backColor_ = color;
+    update();
+}
+
+void PictureBox::SetBorderStyle(int16_t style) {
+    borderStyle_ = style;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(backColor_));
+    if (borderStyle_ == 1) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+Frame::Frame(QWidget* parent, int16_t index)
+    : Control<QWidget>(parent, index), backColor_(kDesktopMenu) {}
+
+void Frame::SetBackColor(int32_t color) {
+    backColor_ = color;
+    update();
+}
+
+void Frame::SetMouseMove(std::function<void()> handler) {
+    mouseMove_ = std::move(handler);
+    setMouseTracking(static_cast<bool>(mouseMove_));
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(backColor_));
+}
+
+void Frame::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (mouseMove_) {
+        mouseMove_();
+    }
+}
+
+}  // namespace platform

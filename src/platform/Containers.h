@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "Control.h"
+
+namespace platform {
+
+// A box that holds other controls and clips them to its area.
+class PictureBox : public Control<QWidget> {
+public:
+    explicit PictureBox(QWidget* parent, int16_t index = 0);
+
+    void SetBackColor(int32_t color);
+    void SetForeColor(int32_t color) { foreColor_ = color; }
+    int32_t ForeColor() const { return foreColor_; }
+    void SetBorderStyle(int16_t style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int32_t backColor_;
+    int32_t foreColor_;
+    int16_t borderStyle_ = 1;
+};
+
+// A borderless frame that groups controls. A frame with a MouseMove handler
+// follows the pointer; one without swallows its movement.
+class Frame : public Control<QWidget> {
+public:
+    explicit Frame(QWidget* parent, int16_t index = 0);
+
+    void SetBackColor(int32_t color);
+    void SetMouseMove(std::function<void()> handler);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int32_t backColor_;
+    std::function<void()> mouseMove_;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "Twips.h"
+
+namespace platform {
+
+// What every control offers the forms: place and size in twips that read back
+// exactly what was set, Visible, Enabled, ToolTipText and its array Index.
+template <typename QtBase>
+class Control : public QtBase {
+public:
+    explicit Control(QWidget* parent, int16_t index = 0) : QtBase(parent), index_(index) {
+        // A control is visible from design time unless a form hides it.
+        QtBase::setVisible(true);
+    }
+
+    int16_t Index() const { return index_; }
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void SetLeft(float twips) { Move(twips, top_, width_, height_); }
+    void SetTop(float twips) { Move(left_, twips, width_, height_); }
+    void SetWidth(float twips) { Move(left_, top_, twips, height_); }
+    void SetHeight(float twips) { Move(left_, top_, width_, twips); }
+    void Move(float left, float top, float width, float height) {
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+        ApplyGeometry();
+    }
+
+    bool Visible() const { return !QtBase::isHidden(); }
+    void SetVisible(bool visible) { QtBase::setVisible(visible); }
+    bool Enabled() const { return !QtBase::testAttribute(Qt::WA_ForceDisabled); }
+    void SetEnabled(bool enabled) { QtBase::setEnabled(enabled); }
+    QString ToolTipText() const { return QtBase::toolTip(); }
+    void SetToolTipText(const QString& text) { QtBase::setToolTip(text); }
+
+protected:
+    virtual void ApplyGeometry() {
+        QtBase::setGeometry(ToPixels(left_), ToPixels(top_), std::max(0, ToPixels(width_)),
+                            std::max(0, ToPixels(height_)));
+    }
+
+private:
+    int16_t index_;
+    float left_ = 0;
+    float top_ = 0;
+    float width_ = 0;
+    float height_ = 0;
+};
+
+}  // namespace platform

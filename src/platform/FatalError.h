@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+
+namespace platform {
+
+// The one place that reports a run-time error: it writes the message to
+// standard error, shows it in a modal box where there is a screen to show it
+// on, and ends the program with a non-zero status.
+[[noreturn]] void ReportFatalError(const std::exception& error);
+[[noreturn]] void ReportFatalError(const char* message);
+
+// The application object: every event handler runs inside notify(), so an
+// error raised in any handler ends up in ReportFatalError.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// What has to happen before the application object exists: the web engine's
+// shared GL contexts, and its sandbox off when run as root. Returns false, after
+// saying how to run under Xvfb, when there is no display to open a window on.
+bool PrepareApplication();
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "Colors.h"
+#include "Fonts.h"
+#include "Twips.h"
+
+namespace platform {
+
+namespace {
+
+// Without a window manager (Xvfb, offscreen) a window has no frame of its own;
+// these stand in for a title bar and borders so the outer size still holds.
+constexpr int kFallbackBorder = 3;
+constexpr int kFallbackTitle = 19;
+constexpr int kFallbackToolTitle = 15;
+
+}  // namespace
+
+bool ActivationTracker::Enter(Form* form) {
+    const bool fromElsewhere = last_ != form;
+    last_ = form;
+    return fromElsewhere;
+}
+
+Form::Form(ActivationTracker& activation)
+    : QWidget(nullptr), activation_(activation), backColor_(kDesktopMenu) {
+    setFont(DefaultFont());
+    setMouseTracking(true);
+}
+
+Form::~Form() = default;
+
+void Form::SetBackColor(int32_t color) {
+    backColor_ = color;
+    update();
+}
+
+void Form::SetBorder(Border border, bool showInTaskbar) {
+    border_ = border;
+    Qt::WindowFlags flags = showInTaskbar ? Qt::Window : Qt::Tool;
+    switch (border) {
+        case Border::FixedSingle:
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+            break;
+        case Border::FixedToolWindow:
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+            break;
+        case Border::Sizable:
+            flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+            break;
+    }
+    setWindowFlags(flags);
+    ApplySize();
+}
+
+Form::Margins Form::NonClient() const {
+    if (isVisible()) {
+        const QRect outer = frameGeometry();
+        const QRect inner = geometry();
+        if (outer != inner) {
+            return {inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+        }
+    }
+    const int title = border_ == Border::FixedToolWindow ? kFallbackToolTitle : kFallbackTitle;
+    return {kFallbackBorder, kFallbackBorder + title, kFallbackBorder, kFallbackBorder};
+}
+
+void Form::SetClientSize(float widthTwips, float heightTwips) {
+    const Margins frame = NonClient();
+    width_ = widthTwips + ToTwips(frame.left + frame.right);
+    height_ = heightTwips + ToTwips(frame.top + frame.bottom);
+    ApplySize();
+}
+
+void Form::SetLeft(float twips) {
+    left_ = twips;
+    ApplyPosition();
+}
+
+void Form::SetTop(float twips) {
+    top_ = twips;
+    ApplyPosition();
+}
+
+void Form::SetWidth(float twips) {
+    width_ = twips;
+    ApplySize();
+}
+
+void Form::SetHeight(float twips) {
+    height_ = twips;
+    ApplySize();
+}
+
+void Form::ApplySize() {
+    const Margins frame = NonClient();
+    const QSize client(std::max(1, ToPixels(width_) - frame.left - frame.right),
+                       std::max(1, ToPixels(height_) - frame.top - frame.bottom));
+    applying_ = true;
+    if (border_ == Border::Sizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(client);
+    } else {
+        setFixedSize(client);
+    }
+    applying_ = false;
+}
+
+void Form::ApplyPosition() {
+    applying_ = true;
+    move(ToPixels(left_), ToPixels(top_));
+    applying_ = false;
+}
+
+void Form::EnsureDrawingCovers(const QSize& size) {
+    if (drawing_.width() >= size.width() && drawing_.height() >= size.height()) {
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    QImage larger(size.expandedTo(drawing_.size() / ratio) * ratio,
+                  QImage::Format_ARGB32_Premultiplied);
+    larger.setDevicePixelRatio(ratio);
+    larger.fill(Qt::transparent);
+    if (!drawing_.isNull()) {
+        QPainter painter(&larger);
+        painter.drawImage(0, 0, drawing_);
+    }
+    drawing_ = larger;
+}
+
+void Form::Cls() {
+    if (!drawing_.isNull()) {
+        drawing_.fill(Qt::transparent);
+        update();
+    }
+}
+
+void Form::Circle(float x, float y, float radius, int32_t color) {
+    EnsureDrawingCovers(size());
+    QPainter painter(&drawing_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(ToQColor(color));
+    if (fillStyle_ == 0) {
+        painter.setBrush(ToQColor(fillColor_));
+    } else {
+        painter.setBrush(Qt::NoBrush);
+    }
+    const double r = ToPixelsF(radius);
+    painter.drawEllipse(QPointF(ToPixelsF(x), ToPixelsF(y)), r, r);
+    update();
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(backColor_));
+    if (!drawing_.isNull()) {
+        painter.drawImage(0, 0, drawing_);
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    if (!applying_) {
+        // Resized by the user or the window manager: the outer size follows,
+        // unless the twips already held round to this very size.
+        const Margins frame = NonClient();
+        const int outerWidth = width() + frame.left + frame.right;
+        const int outerHeight = height() + frame.top + frame.bottom;
+        if (ToPixels(width_) != outerWidth) {
+            width_ = ToTwips(outerWidth);
+        }
+        if (ToPixels(height_) != outerHeight) {
+            height_ = ToTwips(outerHeight);
+        }
+    }
+    QWidget::resizeEvent(event);
+    Resize();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    if (!applying_) {
+        const QPoint outer = pos();
+        if (ToPixels(left_) != outer.x()) {
+            left_ = ToTwips(outer.x());
+        }
+        if (ToPixels(top_) != outer.y()) {
+            top_ = ToTwips(outer.y());
+        }
+    }
+    QWidget::moveEvent(event);
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    MouseMove();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // Closing unloads the form; its slot destroys it.
+    event->ignore();
+    if (CloseRequested) {
+        CloseRequested();
+    }
+}
+
+void Form::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        activation_.Enter(this)) {
+        Activate();
+    }
+    QWidget::changeEvent(event);
+}
+
+}  // namespace platform

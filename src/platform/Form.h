@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+class Form;
+
+// Remembers which form of the program was active last, so that a form's
+// Activate runs when the user moves to it from another form (and at its first
+// showing), not when the user comes back from another program.
+class ActivationTracker {
+public:
+    // True when `form` becomes active coming from another form or from none.
+    bool Enter(Form* form);
+
+private:
+    QPointer<Form> last_;
+};
+
+// A top-level window with the events and twips geometry the forms expect.
+// Left/Top/Width/Height are the outer frame (title bar and borders included).
+class Form : public QWidget {
+public:
+    enum class Border { FixedSingle, Sizable, FixedToolWindow };
+
+    explicit Form(ActivationTracker& activation);
+    ~Form() override;
+
+    // Events the form classes handle.
+    virtual void Load() {}
+    virtual void Activate() {}
+    virtual void Unload() {}
+    virtual void Resize() {}
+    virtual void MouseMove() {}
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetBackColor(int32_t color);
+    void SetBorder(Border border, bool showInTaskbar = true);
+    // The client area as designed; the outer size follows from it.
+    void SetClientSize(float widthTwips, float heightTwips);
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void SetLeft(float twips);
+    void SetTop(float twips);
+    void SetWidth(float twips);
+    void SetHeight(float twips);
+
+    // Drawing that persists behind all controls until Cls.
+    int16_t FillStyle() const { return fillStyle_; }
+    void SetFillStyle(int16_t style) { fillStyle_ = style; }
+    int32_t FillColor() const { return fillColor_; }
+    void SetFillColor(int32_t color) { fillColor_ = color; }
+    void Cls();
+    void Circle(float x, float y, float radius, int32_t color);
+    const QImage& Drawing() const { return drawing_; }
+
+    // Set by the form's slot: what closing the window by its close box does.
+    std::function<void()> CloseRequested;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Margins {
+        int left, top, right, bottom;
+    };
+    Margins NonClient() const;
+    void ApplySize();
+    void ApplyPosition();
+    void EnsureDrawingCovers(const QSize& size);
+
+    ActivationTracker& activation_;
+    Border border_ = Border::Sizable;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int32_t backColor_;
+    int16_t fillStyle_ = 1;  // transparent
+    int32_t fillColor_ = 0;
+    QImage drawing_;
+    bool applying_ = false;
+};
+
+}  // namespace platform

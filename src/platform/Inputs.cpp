@@ -1,0 +1,48 @@
+#include "Inputs.h"
+
+#include <QCollator>
+#include <QLineEdit>
+#include <QLocale>
+
+#include "Colors.h"
+#include "Fonts.h"
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent, int16_t index) : Control<QComboBox>(parent, index) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setFont(DefaultFont());
+}
+
+void ComboBox::AddItem(const QString& item) {
+    const QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
+    int row = 0;
+    while (row < count() && collator.compare(itemText(row), item) <= 0) {
+        ++row;
+    }
+    // Adding the first item would make it current and overwrite the text.
+    const QString text = currentText();
+    insertItem(row, item);
+    setEditText(text);
+}
+
+OptionButton::OptionButton(QWidget* parent, int16_t index) : Control<QRadioButton>(parent, index) {
+    setFont(DefaultFont());
+    setAutoFillBackground(true);
+}
+
+void OptionButton::SetBackColor(int32_t color) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQColor(color));
+    colors.setColor(QPalette::Button, ToQColor(color));
+    setPalette(colors);
+}
+
+void OptionButton::SetForeColor(int32_t color) {
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, ToQColor(color));
+    setPalette(colors);
+}
+
+}  // namespace platform

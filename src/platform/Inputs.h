@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "Control.h"
+
+namespace platform {
+
+// An editable combo box whose list stays sorted in Chinese collation order.
+class ComboBox : public Control<QComboBox> {
+public:
+    explicit ComboBox(QWidget* parent, int16_t index = 0);
+
+    QString Text() const { return currentText(); }
+    void SetText(const QString& text) { setEditText(text); }
+    // Adds to the list at its sorted place; the text in the box stays.
+    void AddItem(const QString& item);
+};
+
+// A radio button; the buttons within one container form one group.
+class OptionButton : public Control<QRadioButton> {
+public:
+    explicit OptionButton(QWidget* parent, int16_t index = 0);
+
+    int16_t Value() const { return isChecked() ? -1 : 0; }
+    void SetValue(int16_t value) { setChecked(value != 0); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    void SetBackColor(int32_t color);
+    void SetForeColor(int32_t color);
+};
+
+}  // namespace platform

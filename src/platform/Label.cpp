@@ -1,0 +1,151 @@
+#include "Label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Colors.h"
+#include "Fonts.h"
+
+namespace platform {
+
+Label::Label(QWidget* parent, int16_t index)
+    : Control<QWidget>(parent, index), backColor_(kDesktopMenu) {
+    setFont(DefaultFont());
+}
+
+void Label::SetCaption(const QString& caption) {
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = caption;
+    if (autoSize_) {
+        FitToCaption();
+    }
+    update();
+}
+
+void Label::SetForeColor(int32_t color) {
+    if (color != foreColor_) {
+        foreColor_ = color;
+        update();
+    }
+}
+
+void Label::SetBackColor(int32_t color) {
+    if (color != backColor_) {
+        backColor_ = color;
+        update();
+    }
+}
+
+void Label::SetBackStyle(int16_t style) {
+    if (style != backStyle_) {
+        backStyle_ = style;
+        update();
+    }
+}
+
+void Label::SetBorderStyle(int16_t style) {
+    if (style != borderStyle_) {
+        borderStyle_ = style;
+        update();
+    }
+}
+
+void Label::SetFontSize(float points) {
+    QFont changed = font();
+    if (changed.pointSizeF() == points) {
+        return;
+    }
+    changed.setPointSizeF(points);
+    setFont(changed);
+    if (autoSize_) {
+        FitToCaption();
+    }
+    update();
+}
+
+void Label::SetFontFace(const QString& face, double points, bool bold) {
+    setFont(MakeFont(face, points, bold));
+    if (autoSize_) {
+        FitToCaption();
+    }
+}
+
+void Label::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_) {
+        FitToCaption();
+    }
+}
+
+void Label::SetAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void Label::SetMouseMove(std::function<void()> handler) {
+    mouseMove_ = std::move(handler);
+    setMouseTracking(static_cast<bool>(mouseMove_));
+}
+
+void Label::FitToCaption() {
+    const QFontMetrics metrics(font());
+    const int border = borderStyle_ == 1 ? 2 : 0;
+    Move(Left(), Top(), ToTwips(metrics.horizontalAdvance(caption_) + border),
+         ToTwips(metrics.height() + border));
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = rect();
+    if (backStyle_ == 1) {
+        painter.fillRect(area, ToQColor(backColor_));
+    }
+    QRect textArea = area;
+    if (borderStyle_ == 1) {
+        painter.setPen(Qt::black);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        textArea = area.adjusted(1, 1, -1, -1);
+    }
+    if (caption_.isEmpty()) {
+        return;
+    }
+    int flags = Qt::AlignTop;
+    switch (alignment_) {
+        case LeftJustify: flags |= Qt::AlignLeft; break;
+        case RightJustify: flags |= Qt::AlignRight; break;
+        case Center: flags |= Qt::AlignHCenter; break;
+    }
+    if (!autoSize_) {
+        flags |= Qt::TextWordWrap;
+    }
+    painter.setPen(ToQColor(foreColor_));
+    painter.setFont(font());
+    painter.drawText(textArea, flags, caption_);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
+                         rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (clicked && Click) {
+        Click();
+    }
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    // Accepted, so the form's own handler does not run for the same move.
+    event->accept();
+    if (mouseMove_) {
+        mouseMove_();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "Control.h"
+
+namespace platform {
+
+// A text label. Drawn by itself rather than by QLabel so that back style,
+// border and alignment behave as the forms expect and painting stays cheap.
+class Label : public Control<QWidget> {
+public:
+    enum Alignment : int16_t { LeftJustify = 0, RightJustify = 1, Center = 2 };
+
+    explicit Label(QWidget* parent, int16_t index = 0);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    int32_t ForeColor() const { return foreColor_; }
+    void SetForeColor(int32_t color);
+    int32_t BackColor() const { return backColor_; }
+    void SetBackColor(int32_t color);
+    int16_t BackStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
+    void SetBackStyle(int16_t style);
+    int16_t BorderStyle() const { return borderStyle_; }  // 0 none, 1 fixed single
+    void SetBorderStyle(int16_t style);
+    float FontSize() const { return static_cast<float>(font().pointSizeF()); }
+    void SetFontSize(float points);
+    void SetFontFace(const QString& face, double points, bool bold);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    void SetAlignment(Alignment alignment);
+
+    std::function<void()> Click;
+    // Setting a handler makes the label follow the pointer without a button held.
+    void SetMouseMove(std::function<void()> handler);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void FitToCaption();
+
+    QString caption_;
+    int32_t foreColor_ = 0;
+    int32_t backColor_;
+    int16_t backStyle_ = 1;
+    int16_t borderStyle_ = 0;
+    bool autoSize_ = false;
+    Alignment alignment_ = LeftJustify;
+    bool pressed_ = false;
+    std::function<void()> mouseMove_;
+};
+
+}  // namespace platform
