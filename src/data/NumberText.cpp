@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -74,14 +75,19 @@ std::string SingleToText(float value) {
 }
 
 bool ParseNumber(std::string_view text, double& value) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) {
         return false;
     }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
 
-    // from_chars alone would also take "inf", "nan" and hex forms, so the
-    // syntax is checked here and only the conversion left to it.
+    // The syntax is checked here, since from_chars would also take "inf",
+    // "nan" and more. Meanwhile the digits are gathered, so that the usual
+    // short numbers convert exactly without from_chars.
     std::size_t i = 0;
     const auto isDigit = [&](std::size_t at) {
         return at < text.size() && text[at] >= '0' && text[at] <= '9';
@@ -92,30 +98,31 @@ bool ParseNumber(std::string_view text, double& value) {
     }
     const std::size_t numberStart = text[0] == '+' ? 1 : 0;
 
-    // Where the first significant digit stands relative to the decimal point,
-    // so that a value beyond the range of double can be told huge or tiny.
-    long magnitude = 0;
-    bool significantSeen = false;
+    std::uint64_t mantissa = 0;
+    int significantDigits = 0;  // counted from the first non-zero digit
+    long decimalExponent = 0;   // value = mantissa * 10^decimalExponent
     std::size_t digitCount = 0;
-    while (isDigit(i)) {
-        significantSeen = significantSeen || text[i] != '0';
-        if (significantSeen) {
-            ++magnitude;
-        }
+    const auto addDigit = [&](char digit, bool fraction) {
         ++digitCount;
-        ++i;
+        if (significantDigits == 0 && digit == '0') {
+            decimalExponent -= fraction ? 1 : 0;
+            return;
+        }
+        if (significantDigits < 19) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
+            decimalExponent -= fraction ? 1 : 0;
+        } else if (!fraction) {
+            ++decimalExponent;
+        }
+        ++significantDigits;
+    };
+    while (isDigit(i)) {
+        addDigit(text[i++], false);
     }
     if (i < text.size() && text[i] == '.') {
         ++i;
         while (isDigit(i)) {
-            if (!significantSeen) {
-                significantSeen = text[i] != '0';
-                if (!significantSeen) {
-                    --magnitude;
-                }
-            }
-            ++digitCount;
-            ++i;
+            addDigit(text[i++], true);
         }
     }
     if (digitCount == 0) {
@@ -146,12 +153,27 @@ bool ParseNumber(std::string_view text, double& value) {
         return false;
     }
 
+    // Up to 15 digits and a power of ten up to 10^22 are exact in a double,
+    // so one multiplication or division rounds correctly.
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const long power = decimalExponent + exponent;
+    if (mantissa == 0 || (significantDigits <= 15 && power >= -22 && power <= 22)) {
+        const auto whole = static_cast<double>(mantissa);
+        const double magnitude =
+            power >= 0 ? whole * kPowersOfTen[power] : whole / kPowersOfTen[-power];
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+
     double parsed = 0;
     const auto result = std::from_chars(text.data() + numberStart, text.data() + text.size(), parsed);
     if (result.ec == std::errc::result_out_of_range) {
-        // Beyond double: infinity lets the caller report the overflow.
-        const bool huge = magnitude + exponent > 0;
-        parsed = huge ? std::numeric_limits<double>::infinity() : 0.0;
+        // Beyond double: infinity lets the caller report the overflow. The
+        // position of the first significant digit tells huge from tiny.
+        const long firstDigitPower = decimalExponent + exponent + significantDigits;
+        parsed = firstDigitPower > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         if (negative) {
             parsed = -parsed;
         }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace data {
@@ -23,5 +27,11 @@ void ReadSettingsFile(const std::string& path, Settings& settings);
 // file beside it and renames it over the old one, so a failed save leaves the
 // old file whole. Throws DataError when the file cannot be written.
 void WriteSettingsFile(const std::string& path, const Settings& settings);
+
+// The same with `write` in place of POSIX write(); it lets a test fail a save
+// half-way. It must behave like write(): bytes written, or -1 with errno set.
+using WriteFunction = std::function<ssize_t(int fd, const void* data, std::size_t size)>;
+void WriteSettingsFile(const std::string& path, const Settings& settings,
+                       const WriteFunction& write);
 
 }  // namespace data

@@ -20,17 +20,23 @@ public:
     ~ChartControl() override;
 
     int16_t ColumnCount() const;
-    // Setting a count the grid already has keeps everything it holds.
+    // Setting a count the grid already has keeps everything it holds; more
+    // rows or series come without values (rows labelled "R<n>"), fewer drop
+    // the rest, and a count below 1 counts as 1.
     void SetColumnCount(int16_t count);
     int16_t RowCount() const;
     void SetRowCount(int16_t count);
     int16_t Row() const;
-    // Makes a row current. A label given while no row was made current since
-    // belongs to this row.
+    // Makes a row current; a row outside 1 to RowCount is a RuntimeError.
     void SetRow(int16_t row);
+    // A label set is attached to the next row made current; if a row is made
+    // current again without a new label, it keeps its label. A label that no
+    // SetRow has taken yet stands for the current row: RowLabel and the chart
+    // show it there, and SetData attaches it to that row for good.
     QString RowLabel() const;
     void SetRowLabel(const QString& label);
     int16_t Column() const;
+    // Makes a series current; one outside 1 to ColumnCount is a RuntimeError.
     void SetColumn(int16_t column);
     // The value of the current row in the current column. Text that is not a
     // number (an empty text among others) leaves the cell without a value.

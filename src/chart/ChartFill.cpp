@@ -1,0 +1,46 @@
+#include "ChartFill.h"
+
+#include <cmath>
+
+#include "data/ElementFile.h"
+#include "data/NumberText.h"
+#include "platform/ChartControl.h"
+#include "table/mod_PeriodicTable.h"
+
+float ChartedValue(const data::ElementRecord& record, int16_t chartProperty) {
+    switch (chartProperty) {
+        case 0: return record.AtomicWeight;
+        case 1: return record.MeltingPoint;
+        case 2: return record.BoilingPoint;
+        case 3: return record.Density;
+        case 4: return record.AtomicRadius;
+        case 5: return record.CovalentRadius;
+        case 6: return record.ElectronAffinity;
+        case 7: return record.EnthalpyOfFusion;
+        case 8: return record.EnthalpyOfVaporisation;
+        default: return std::nanf("");
+    }
+}
+
+void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
+               const std::function<void()>& eachRecord) {
+    const data::ElementRecord& record = module.State.Element;
+    data::ElementFile file(module.ElementFilePath());
+    while (!file.AtEnd()) {
+        module.ReadElementRecord(file);
+        chart.SetColumnCount(1);
+        chart.SetRowLabel(QString::fromStdString(record.Symbol));
+        chart.SetRowCount(109);
+        if (record.AtomicNumber == 0) {
+            // The template cell's record has no row in the chart.
+            continue;
+        }
+        chart.SetRow(record.AtomicNumber);
+        if (eachRecord) {
+            eachRecord();
+        }
+        // No value gives empty text: the row is left without a point.
+        chart.SetData(QString::fromStdString(
+            data::SingleToText(ChartedValue(record, module.State.ChartProperty))));
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "data/ElementRecord.h"
+
+class mod_PeriodicTable;
+namespace platform {
+class ChartControl;
+}
+
+// The record field that each value of ChartProperty charts, 0 to 8. Note the
+// order: 1 is the melting point and 2 the boiling point.
+float ChartedValue(const data::ElementRecord& record, int16_t chartProperty);
+
+// Refills `chart` from one full scan of the element file: one series, row n
+// holding the charted property of atomic number n and labelled with its
+// symbol. `eachRecord` runs for every record after its row is made current and
+// before its value is given (the table window draws the radius view there).
+// Rows that no record names keep what they held.
+void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
+               const std::function<void()>& eachRecord = {});

@@ -1,0 +1,55 @@
+#include "ButtonPairs.h"
+
+namespace {
+
+constexpr float kButtonSize = 330;
+
+void AddImage(QWidget* parent, ImageArray& buttons, int16_t index, const ButtonPair& pair,
+              const std::function<void(int16_t)>& click,
+              const std::function<void(int16_t)>& mouseMove) {
+    auto* image = new platform::Image(parent, index);
+    image->Move(pair.Left, pair.Top, kButtonSize, kButtonSize);
+    image->SetPicture(QStringLiteral(":/buttons/%1.svg").arg(index));
+    image->Click = [click, index] { click(index); };
+    image->SetMouseMove([mouseMove, index] { mouseMove(index); });
+    buttons.Add(*image);
+}
+
+}  // namespace
+
+void AddButtonPair(QWidget* parent, ImageArray& buttons, const ButtonPair& pair,
+                   const std::function<void(int16_t)>& click,
+                   const std::function<void(int16_t)>& mouseMove) {
+    const int16_t plain = pair.Plain;
+    const int16_t highlighted = static_cast<int16_t>(plain + 100);
+    AddImage(parent, buttons, plain, pair, click, mouseMove);
+    // Created second, so it lies in front of the plain image.
+    AddImage(parent, buttons, highlighted, pair, click, mouseMove);
+    platform::Image& lit = buttons(highlighted);
+    lit.SetToolTipText(QString::fromUtf8(pair.ToolTip));
+    lit.SetVisible(false);
+    lit.SetEnabled(pair.HighlightedEnabled);
+}
+
+void ShowButtonHighlight(const ImageArray& buttons, int16_t n, int16_t& lastHoverButton) {
+    const auto highlighted = static_cast<int16_t>(n + 100);
+    // A failing lookup abandons the rest of showing and hiding, never the record.
+    if (platform::Image* shown = buttons.Find(highlighted)) {
+        shown->SetVisible(true);
+        shown->SetEnabled(true);
+        if (highlighted != lastHoverButton) {
+            if (platform::Image* last = buttons.Find(lastHoverButton)) {
+                last->SetVisible(false);
+                last->SetEnabled(false);
+            }
+        }
+    }
+    lastHoverButton = buttons(highlighted).Index();
+}
+
+void HideButtonHighlight(const ImageArray& buttons, int16_t lastHoverButton) {
+    if (platform::Image* last = buttons.Find(lastHoverButton)) {
+        last->SetVisible(false);
+        last->SetEnabled(false);
+    }
+}

@@ -1,0 +1,53 @@
+// Hover highlighting on the table window: the cell under the pointer turns
+// light yellow, and the toolbar shows the highlighted image of the button
+// under the pointer.
+#include "frm_PeriodicTable.h"
+#include "mod_PeriodicTable.h"
+#include "platform/Colors.h"
+
+namespace {
+
+constexpr int32_t kHighlightedCell = 0x0080FAFF;
+
+}  // namespace
+
+void frm_PeriodicTable::img_Btns_MouseMove(int16_t Index) {
+    AppState& state = module_.State;
+    if (Index > 100) {
+        return;
+    }
+    if (state.OptionsOpen == -1 || state.ChartWindowOpen == -1) {
+        return;
+    }
+    ShowButtonHighlight(img_Btns, Index, state.LastHoverButton);
+}
+
+void frm_PeriodicTable::lbl_Elements_MouseMove(int16_t Index) {
+    AppState& state = module_.State;
+    // The hover belongs to the table look; the radius view hides the step lines.
+    if (!lne_Lines(0).Visible() || state.OptionsOpen == -1 || state.ChartWindowOpen == -1) {
+        return;
+    }
+    platform::Label& last = lbl_Elements(state.LastHoverCell);
+    if (state.ElementGroupMode == 1) {
+        last.SetBackStyle(0);
+    }
+    last.SetBackColor(platform::kWhite);
+    platform::Label& cell = lbl_Elements(Index);
+    state.LastHoverCell = cell.Index();
+    cell.SetBackStyle(1);
+    cell.SetBackColor(kHighlightedCell);
+}
+
+void frm_PeriodicTable::MouseMove() {
+    AppState& state = module_.State;
+    if (!lne_Lines(0).Visible()) {
+        return;
+    }
+    platform::Label& last = lbl_Elements(state.LastHoverCell);
+    if (state.ElementGroupMode == 1) {
+        last.SetBackStyle(0);
+    }
+    last.SetBackColor(platform::kWhite);
+    HideButtonHighlight(img_Btns, state.LastHoverButton);
+}

@@ -1,0 +1,300 @@
+#include "frm_PeriodicTable.h"
+
+#include <array>
+
+#include "chart/frm_Chart.h"
+#include "data/ElementFile.h"
+#include "mod_PeriodicTable.h"
+#include "options/frm_Options.h"
+#include "platform/Colors.h"
+
+namespace {
+
+constexpr float kCellSize = 495;
+constexpr float kCellPitch = 480;
+constexpr float kTableLeft = 120;
+
+// Rows of the table: top edge, and runs of atomic numbers placed from a column on.
+struct CellRun {
+    float Top;
+    int FirstNumber;
+    int LastNumber;
+    int FirstColumn;
+};
+
+constexpr std::array<CellRun, 15> kCellRuns{{
+    {120, 1, 1, 1},       {120, 2, 2, 18},     {600, 3, 4, 1},      {600, 5, 10, 13},
+    {1080, 11, 12, 1},    {1080, 13, 18, 13},  {1560, 19, 36, 1},   {2040, 37, 54, 1},
+    {2520, 55, 56, 1},    {2520, 57, 57, 3},   {2520, 72, 86, 4},   {3000, 87, 88, 1},
+    {3000, 89, 89, 3},    {3000, 104, 109, 4}, {3840, 58, 71, 4},
+}};
+constexpr CellRun kSecondSeparateRow{4320, 90, 103, 4};
+
+struct GroupShape {
+    float Left, Top, Width, Height;
+    int32_t Color;
+};
+
+constexpr std::array<GroupShape, 7> kGroupShapes{{
+    {1560, 3840, 6735, 975, 0x00C0C0FF},
+    {1080, 1560, 4815, 1455, 0x0080C0FF},
+    {1080, 3000, 3375, 495, 0x0080C0FF},
+    {120, 600, 975, 2895, 0x00FFC0C0},
+    {120, 120, 495, 495, 0x00FFC0C0},
+    {5880, 600, 2895, 2415, 0x00C0FFC0},
+    {8280, 120, 495, 495, 0x00C0FFC0},
+}};
+
+struct StepLine {
+    float X1, Y1, X2, Y2;
+};
+
+constexpr std::array<StepLine, 9> kStepLines{{
+    {6360, 1080, 5880, 1080},
+    {5880, 600, 5880, 1080},
+    {6360, 1080, 6360, 1560},
+    {6840, 1560, 6840, 2040},
+    {7320, 2040, 7320, 2520},
+    {7800, 2520, 7800, 3000},
+    {7800, 2520, 7320, 2520},
+    {7320, 2040, 6840, 2040},
+    {6840, 1560, 6360, 1560},
+}};
+
+constexpr std::array<ButtonPair, 14> kToolbar{{
+    {1, 1560, 120, "原子量曲线", false},
+    {2, 1920, 120, "熔点曲线", false},
+    {3, 2280, 120, "浮点曲线", false},
+    {4, 2640, 120, "密度曲线", false},
+    {5, 1560, 600, "原子半径", true},
+    {6, 1920, 600, "共价半径", true},
+    {7, 1560, 1080, "电子亲和性 (M-M)/KJ mol^-1", true},
+    {8, 1920, 1080, "Enthalpy of Fusion/kJ mol^-1", true},
+    {9, 2280, 1080, "Enthalpy of Vaporisation/kJ mol^-1", true},
+    {80, 3960, 120, "曲线图", false},
+    {82, 3600, 120, "显示周期表", true},
+    {81, 4800, 120, "选项", true},
+    {83, 5160, 120, "关于", true},
+    {90, 6120, 120, "退出程序", true},
+}};
+
+constexpr int32_t kStepLineColor = 0x00800000;
+constexpr int32_t kPhaseGas = 0x0000FF;
+constexpr int32_t kPhaseLiquid = 0xFF0000;
+constexpr int32_t kPhaseSynthetic = 0x0080FF;
+
+}  // namespace
+
+frm_PeriodicTable::frm_PeriodicTable(mod_PeriodicTable& module)
+    : Form(module.Activation()), module_(module) {
+    SetCaption(QStringLiteral("元素周期表"));
+    SetBackColor(0x00C0C0C0);
+    SetBorder(Border::FixedSingle);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
+    SetFillStyle(0);
+    SetFillColor(platform::kDesktopMenu);
+    SetClientSize(12105, 8445);
+    SetLeft(2310);
+    SetTop(1245);
+
+    // Created back to front: later siblings lie in front.
+    CreateGroupShapes();
+    CreateCells();
+    CreateToolbar();
+    CreateStepLines();
+    CreateCard();
+    CreateChartAndWebPane();
+}
+
+void frm_PeriodicTable::CreateGroupShapes() {
+    for (std::size_t i = 0; i < kGroupShapes.size(); ++i) {
+        const GroupShape& group = kGroupShapes[i];
+        auto* shape = new platform::Shape(this, static_cast<int16_t>(i));
+        shape->Move(group.Left, group.Top, group.Width, group.Height);
+        shape->SetBackColor(group.Color);
+        shape->SetBorderColor(group.Color);
+        shp_Group.Add(*shape);
+    }
+}
+
+void frm_PeriodicTable::CreateCells() {
+    const auto addCell = [this](int16_t index, float left, float top) {
+        auto* cell = new platform::Label(this, index);
+        cell->Move(left, top, kCellSize, kCellSize);
+        cell->SetBackColor(platform::kWhite);
+        cell->SetBackStyle(1);
+        cell->SetForeColor(platform::kBlack);
+        cell->SetBorderStyle(1);
+        cell->SetAlignment(platform::Label::Center);
+        cell->SetFontFace(QStringLiteral("Arial"), 12, true);
+        cell->Click = [this, index] { lbl_Elements_Click(index); };
+        cell->SetMouseMove([this, index] { lbl_Elements_MouseMove(index); });
+        lbl_Elements.Add(*cell);
+        return cell;
+    };
+    platform::Label* tmpl = addCell(0, kTableLeft, 3960);
+    tmpl->SetCaption(QStringLiteral("X"));
+    tmpl->SetVisible(false);
+
+    const auto addRun = [&](const CellRun& run) {
+        for (int number = run.FirstNumber; number <= run.LastNumber; ++number) {
+            const int column = run.FirstColumn + (number - run.FirstNumber);
+            addCell(static_cast<int16_t>(number), kTableLeft + kCellPitch * (column - 1),
+                    run.Top);
+        }
+    };
+    for (const CellRun& run : kCellRuns) {
+        addRun(run);
+    }
+    addRun(kSecondSeparateRow);
+}
+
+void frm_PeriodicTable::CreateToolbar() {
+    for (const ButtonPair& pair : kToolbar) {
+        AddButtonPair(
+            this, img_Btns, pair, [this](int16_t index) { img_Btns_Click(index); },
+            [this](int16_t index) { img_Btns_MouseMove(index); });
+    }
+    img_Btns(82).SetToolTipText(QStringLiteral("Covalent Radius"));
+    img_Btns(83).SetToolTipText(QStringLiteral("Covalent Radius"));
+}
+
+void frm_PeriodicTable::CreateStepLines() {
+    for (std::size_t i = 0; i < kStepLines.size(); ++i) {
+        const StepLine& step = kStepLines[i];
+        auto* line = new platform::Line(this, static_cast<int16_t>(i));
+        line->SetBorderColor(kStepLineColor);
+        line->SetBorderWidth(3);
+        line->SetPoints(step.X1, step.Y1, step.X2, step.Y2);
+        lne_Lines.Add(*line);
+    }
+}
+
+void frm_PeriodicTable::CreateCard() {
+    pic_Elements = new platform::PictureBox(this);
+    pic_Elements->Move(1800, 4680, 7095, 2775);
+    pic_Elements->SetBackColor(platform::kDesktopWindow);
+    pic_Elements->SetForeColor(platform::kDesktopWindowText);
+    pic_Elements->SetVisible(false);
+
+    struct CardLabel {
+        platform::Label** Target;
+        float Left, Top, Width, Height;
+        double FontSize;
+        bool Bold;
+        int32_t ForeColor;
+        bool AutoSize;
+        platform::Label::Alignment Alignment;
+        const char* ToolTip;
+    };
+    const int32_t text = platform::kDesktopWindowText;
+    const std::array<CardLabel, 9> labels{{
+        {&lbl_AtomicNumber, 120, 0, 975, 495, 24, true, 0x00C00000, false,
+         platform::Label::LeftJustify, "原子序数"},
+        {&lbl_AtomicWeight, 840, 120, 1575, 375, 13.5, true, 0x000000FF, false,
+         platform::Label::Center, "原子量"},
+        {&lbl_OxidationStable, 0, 480, 0, 240, 9.75, true, text, true,
+         platform::Label::LeftJustify, "稳定氧化序号"},
+        {&lbl_Oxidation, 0, 480, 0, 240, 9.75, false, text, true, platform::Label::LeftJustify,
+         "氧化序号"},
+        {&lbl_ElementSymbol, 780, 600, 1815, 1110, 48, true, 0, false, platform::Label::Center,
+         "原子符号"},
+        {&lbl_BP, 120, 720, 0, 195, 8.25, true, 0x00008000, true, platform::Label::LeftJustify,
+         "浮点 (K)"},
+        {&lbl_MP, 120, 960, 0, 195, 8.25, true, 0x000080FF, true, platform::Label::LeftJustify,
+         "熔点 (K)"},
+        {&lbl_Density, 120, 1320, 0, 195, 8.25, true, 0x00C00000, true,
+         platform::Label::LeftJustify, "密度 (g/cm^3)"},
+        {&lbl_Name, 240, 1680, 2295, 375, 13.5, true, text, false, platform::Label::Center,
+         "元素名称"},
+    }};
+    for (const CardLabel& spec : labels) {
+        auto* label = new platform::Label(pic_Elements);
+        label->Move(spec.Left, spec.Top, spec.Width, spec.Height);
+        label->SetBackStyle(0);
+        label->SetFontFace(QStringLiteral("MS Sans Serif"), spec.FontSize, spec.Bold);
+        label->SetForeColor(spec.ForeColor);
+        label->SetAlignment(spec.Alignment);
+        label->SetAutoSize(spec.AutoSize);
+        label->SetToolTipText(QString::fromUtf8(spec.ToolTip));
+        label->SetCaption(QStringLiteral(" "));
+        *spec.Target = label;
+    }
+
+    // Orbital texts at even indices; the electron counts after them sit 45
+    // twips higher in a smaller face, so they read as exponents.
+    for (int16_t i = 0; i < 8; ++i) {
+        const bool count = i % 2 == 1;
+        auto* label = new platform::Label(pic_Elements, i);
+        label->Move(0, count ? 2115 : 2160, 0, count ? 195 : 240);
+        label->SetBackStyle(0);
+        label->SetFontFace(QStringLiteral("MS Sans Serif"), count ? 7 : 9.75, false);
+        label->SetForeColor(text);
+        label->SetAutoSize(true);
+        label->SetToolTipText(QStringLiteral("电子结构"));
+        label->SetCaption(QStringLiteral(" "));
+        lbl_EConfig.Add(*label);
+    }
+
+    img_Close = new platform::Image(pic_Elements);
+    img_Close->Move(2400, 2400, 225, 225);
+    img_Close->SetPicture(QStringLiteral(":/icons/close.svg"));
+    img_Close->SetBorderStyle(1);
+    img_Close->SetToolTipText(QStringLiteral("关闭窗口"));
+    img_Close->Click = [this] { img_Close_Click(); };
+}
+
+void frm_PeriodicTable::CreateChartAndWebPane() {
+    fra_Chart = new platform::Frame(this);
+    fra_Chart->Move(0, 5040, 8535, 3135);
+    msc_Options = new platform::ChartControl(fra_Chart);
+    msc_Options->Move(-210, -480, 9015, 3855);
+
+    WebBrowser1 = new platform::WebPane(this, module_.WebEngineEnabled());
+    WebBrowser1->Move(8880, 0, 3015, 8295);
+}
+
+void frm_PeriodicTable::Load() {
+    AppState& state = module_.State;
+    SetHeight(mod_PeriodicTable::kCollapsedHeight);
+    state.LastHoverCell = 1;
+    state.TableShown = -1;
+    module_.ReadSettingsFile();
+    if (state.ElementGroupMode == 1) {
+        for (int16_t i = 1; i <= 109; ++i) {
+            lbl_Elements(i).SetBackStyle(0);
+        }
+    }
+    SetFillStyle(0);
+
+    data::ElementFile file(module_.ElementFilePath());
+    while (!file.AtEnd()) {
+        module_.ReadElementRecord(file);
+        const data::ElementRecord& record = state.Element;
+        platform::Label& cell = lbl_Elements(record.AtomicNumber);
+        cell.SetCaption(QString::fromStdString(record.Symbol));
+        cell.SetToolTipText(QString::fromStdString(record.ElementName));
+        if (record.PhaseCode == "S") {
+            cell.SetForeColor(platform::kBlack);
+        } else if (record.PhaseCode == "G") {
+            cell.SetForeColor(kPhaseGas);
+        } else if (record.PhaseCode == "L") {
+            cell.SetForeColor(kPhaseLiquid);
+        } else if (record.PhaseCode == "Y") {
+            cell.SetForeColor(kPhaseSynthetic);
+        }
+    }
+
+    SetHeight(mod_PeriodicTable::kCollapsedHeight + msc_Options->Height());
+    WebBrowser1->Navigate(QStringLiteral("http://%1/wumlo/?ver=1.0")
+                              .arg(QStringLiteral(PERIODIC_WEB_HOST)));
+}
+
+void frm_PeriodicTable::Activate() {
+    if (module_.State.OptionsOpen == -1) {
+        module_.Options().Show();
+    }
+    if (module_.State.ChartWindowOpen == -1) {
+        module_.Chart().Show();
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ButtonPairs.h"
+#include "platform/ChartControl.h"
+#include "platform/Containers.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Shape.h"
+#include "platform/WebPane.h"
+
+class mod_PeriodicTable;
+
+// The table window: the 109 element cells in the layout of the periodic table,
+// the toolbar in its empty corners, the element card, the docked chart and the
+// web pane with the maker's page. Its controls are public, as the other
+// windows reach into it.
+class frm_PeriodicTable : public platform::Form {
+public:
+    explicit frm_PeriodicTable(mod_PeriodicTable& module);
+
+    // Start-up and activation (frm_PeriodicTable.cpp).
+    void Load() override;
+    void Activate() override;
+
+    // Hover highlighting (TableHover.cpp).
+    void MouseMove() override;
+    void lbl_Elements_MouseMove(int16_t Index);
+    void img_Btns_MouseMove(int16_t Index);
+
+    // Toolbar commands and the docked chart (TableToolbar.cpp).
+    void img_Btns_Click(int16_t Index);
+    void GetChartAndGraph();
+
+    // Element card (ElementCard.cpp).
+    void lbl_Elements_Click(int16_t Index);
+    void img_Close_Click();
+    void ShowpicElements();
+    void OxidationState();
+    void ElectronConfig();
+
+    // Radius view (RadiusView.cpp).
+    void DrawCircleForRadii();
+    void RestoreTable();
+
+    platform::ControlArray<platform::Label> lbl_Elements{"lbl_Elements"};
+    platform::ControlArray<platform::Shape> shp_Group{"shp_Group"};
+    platform::ControlArray<platform::Line> lne_Lines{"lne_Lines"};
+    ImageArray img_Btns{"img_Btns"};
+
+    platform::PictureBox* pic_Elements;
+    platform::Label* lbl_AtomicNumber;
+    platform::Label* lbl_AtomicWeight;
+    platform::Label* lbl_OxidationStable;
+    platform::Label* lbl_Oxidation;
+    platform::Label* lbl_ElementSymbol;
+    platform::Label* lbl_BP;
+    platform::Label* lbl_MP;
+    platform::Label* lbl_Density;
+    platform::Label* lbl_Name;
+    platform::ControlArray<platform::Label> lbl_EConfig{"lbl_EConfig"};
+    platform::Image* img_Close;
+
+    platform::Frame* fra_Chart;
+    platform::ChartControl* msc_Options;
+    platform::WebPane* WebBrowser1;
+
+private:
+    void CreateGroupShapes();
+    void CreateCells();
+    void CreateToolbar();
+    void CreateStepLines();
+    void CreateCard();
+    void CreateChartAndWebPane();
+
+    mod_PeriodicTable& module_;
+};

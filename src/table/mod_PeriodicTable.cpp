@@ -1,0 +1,60 @@
+#include "mod_PeriodicTable.h"
+
+#include <QApplication>
+
+#include "chart/frm_Chart.h"
+#include "data/DataPaths.h"
+#include "data/ElementFile.h"
+#include "frm_PeriodicTable.h"
+#include "options/frm_Options.h"
+
+mod_PeriodicTable::mod_PeriodicTable(ProgramEnvironment environment)
+    : environment_(std::move(environment)) {
+    if (!environment_.EndProgram) {
+        environment_.EndProgram = [](int status) { QCoreApplication::exit(status); };
+    }
+    const auto unloaded = [this] { FormUnloaded(); };
+    periodicTable_ = std::make_unique<platform::FormSlot<frm_PeriodicTable>>(
+        [this] { return std::make_unique<frm_PeriodicTable>(*this); }, unloaded);
+    chart_ = std::make_unique<platform::FormSlot<frm_Chart>>(
+        [this] { return std::make_unique<frm_Chart>(*this); }, unloaded);
+    options_ = std::make_unique<platform::FormSlot<frm_Options>>(
+        [this] { return std::make_unique<frm_Options>(*this); }, unloaded);
+}
+
+mod_PeriodicTable::~mod_PeriodicTable() = default;
+
+void mod_PeriodicTable::Start() { periodicTable_->Show(); }
+
+void mod_PeriodicTable::End() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
+    environment_.EndProgram(0);
+}
+
+void mod_PeriodicTable::FormUnloaded() {
+    if (!periodicTable_->Loaded() && !chart_->Loaded() && !options_->Loaded()) {
+        environment_.EndProgram(0);
+    }
+}
+
+std::string mod_PeriodicTable::ElementFilePath() const {
+    return data::ElementFilePath(environment_.ProgramFolder);
+}
+
+void mod_PeriodicTable::ReadElementRecord(data::ElementFile& file) {
+    file.ReadElementRecord(State.Element);
+}
+
+void mod_PeriodicTable::ReadSettingsFile() {
+    data::ReadSettingsFile(data::SettingsFilePath(environment_.ProgramFolder), State);
+}
+
+void mod_PeriodicTable::WriteSettingsFile() {
+    data::WriteSettingsFile(data::SettingsFilePath(environment_.ProgramFolder), State);
+}
+
+QString mod_PeriodicTable::MakerAddress() {
+    return QStringLiteral("http://") + QStringLiteral(PERIODIC_WEB_HOST);
+}

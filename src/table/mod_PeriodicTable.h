@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AppState.h"
+#include "platform/Form.h"
+#include "platform/FormSlot.h"
+
+namespace data {
+class ElementFile;
+}
+class frm_PeriodicTable;
+class frm_Chart;
+class frm_Options;
+
+// Where the program runs: its folder (which holds Data/), whether the web pane
+// starts its engine, and what ending the program does.
+struct ProgramEnvironment {
+    std::string ProgramFolder;
+    bool WebEngine = true;
+    std::function<void(int status)> EndProgram;  // default: leave the event loop
+};
+
+// The module: the one AppState, the three windows, and the element reader.
+class mod_PeriodicTable {
+public:
+    // The collapsed height of the table window, which cuts off the docked chart.
+    static constexpr float kCollapsedHeight = 5370;
+
+    explicit mod_PeriodicTable(ProgramEnvironment environment);
+    ~mod_PeriodicTable();
+    mod_PeriodicTable(const mod_PeriodicTable&) = delete;
+    mod_PeriodicTable& operator=(const mod_PeriodicTable&) = delete;
+
+    AppState State;
+
+    // Shows the table window, which loads it.
+    void Start();
+    // Ends the program at once: every window closes, nothing is saved.
+    void End();
+
+    std::string ElementFilePath() const;
+    // Reads the next record of the open element file into State.Element.
+    void ReadElementRecord(data::ElementFile& file);
+    void ReadSettingsFile();
+    void WriteSettingsFile();
+
+    // "http://" and the maker's host: the address the About box shows.
+    static QString MakerAddress();
+    bool WebEngineEnabled() const { return environment_.WebEngine; }
+
+    platform::FormSlot<frm_PeriodicTable>& PeriodicTable() { return *periodicTable_; }
+    platform::FormSlot<frm_Chart>& Chart() { return *chart_; }
+    platform::FormSlot<frm_Options>& Options() { return *options_; }
+    platform::ActivationTracker& Activation() { return activation_; }
+
+private:
+    void FormUnloaded();
+
+    ProgramEnvironment environment_;
+    platform::ActivationTracker activation_;
+    std::unique_ptr<platform::FormSlot<frm_PeriodicTable>> periodicTable_;
+    std::unique_ptr<platform::FormSlot<frm_Chart>> chart_;
+    std::unique_ptr<platform::FormSlot<frm_Options>> options_;
+};

@@ -1,0 +1,117 @@
+#include "DataFolder.h"
+
+#include <iconv.h>
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+QString RecordText::Join() const {
+    return QStringList{AtomicNumber,
+                       AtomicWeight,
+                       BoilingPoint,
+                       MeltingPoint,
+                       Density,
+                       SpareInteger,
+                       ElectronCount1,
+                       ElectronCount2,
+                       ElectronCount3,
+                       ElectronCount4,
+                       AtomicRadius,
+                       CovalentRadius,
+                       ElectronAffinity,
+                       EnthalpyOfFusion,
+                       EnthalpyOfVaporisation,
+                       StableOxidationStates,
+                       OxidationStates,
+                       OrbitalLabel1,
+                       OrbitalLabel2,
+                       OrbitalLabel3,
+                       OrbitalLabel4,
+                       SpareText,
+                       PhaseCode,
+                       Symbol,
+                       ElementName}
+        .join(QLatin1Char('\t'));
+}
+
+RecordText Element(int number, const QString& symbol, const QString& name, const QString& phase) {
+    RecordText record;
+    record.AtomicNumber = QString::number(number);
+    record.Symbol = symbol;
+    record.ElementName = name;
+    record.PhaseCode = phase;
+    return record;
+}
+
+QByteArray ToGb18030(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    iconv_t converter = iconv_open("GB18030", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        throw std::runtime_error("iconv cannot convert to GB18030");
+    }
+    QByteArray out(utf8.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = static_cast<size_t>(utf8.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    const size_t result = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<size_t>(-1)) {
+        throw std::runtime_error("text does not convert to GB18030");
+    }
+    out.truncate(static_cast<int>(outPtr - out.data()));
+    return out;
+}
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write test file " + path.toStdString());
+    }
+}
+
+}  // namespace
+
+DataFolder::DataFolder() { QDir(dir_.path()).mkpath(QStringLiteral("Data")); }
+
+QString DataFolder::ElementFilePath() const { return dir_.path() + "/Data/Elements.prn"; }
+
+QString DataFolder::SettingsFilePath() const { return dir_.path() + "/Data/settings.prn"; }
+
+void DataFolder::WriteElements(const QStringList& lines) const {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += ToGb18030(line) + "\r\n";
+    }
+    WriteElementBytes(bytes);
+}
+
+void DataFolder::WriteElements(const QList<RecordText>& records) const {
+    QStringList lines;
+    for (const RecordText& record : records) {
+        lines << record.Join();
+    }
+    WriteElements(lines);
+}
+
+void DataFolder::WriteElementBytes(const QByteArray& bytes) const {
+    WriteFile(ElementFilePath(), bytes);
+}
+
+void DataFolder::WriteSettings(const QByteArray& bytes) const { WriteFile(SettingsFilePath(), bytes); }
+
+void DataFolder::WriteDefaultSettings(int elementGroup) const {
+    WriteSettings("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n" +
+                  QByteArray::number(elementGroup) + "\tElementGroup\r\n");
+}
+
+QByteArray DataFolder::ReadSettings() const {
+    QFile file(SettingsFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}

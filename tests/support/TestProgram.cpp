@@ -1,0 +1,32 @@
+#include "TestProgram.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include "table/frm_PeriodicTable.h"
+
+TestProgram::TestProgram(const DataFolder& folder) {
+    ProgramEnvironment environment;
+    environment.ProgramFolder = folder.ProgramFolder();
+    environment.WebEngine = false;
+    environment.EndProgram = [this](int status) { endStatus_ = status; };
+    module_ = std::make_unique<mod_PeriodicTable>(std::move(environment));
+}
+
+TestProgram::~TestProgram() {
+    module_.reset();
+    FlushDeletions();
+}
+
+frm_PeriodicTable& TestProgram::Start() {
+    module_->Start();
+    frm_PeriodicTable& table = Table();
+    if (!QTest::qWaitForWindowExposed(&table)) {
+        qWarning("table window was not exposed");
+    }
+    return table;
+}
+
+frm_PeriodicTable& TestProgram::Table() { return module_->PeriodicTable().Get(); }
+
+void FlushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

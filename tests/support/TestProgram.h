@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "DataFolder.h"
+#include "table/mod_PeriodicTable.h"
+
+class frm_PeriodicTable;
+
+// The program's module over a test's Data folder, with the web engine off and
+// the end of the program recorded instead of leaving the event loop.
+class TestProgram {
+public:
+    explicit TestProgram(const DataFolder& folder);
+    ~TestProgram();
+
+    mod_PeriodicTable& Module() { return *module_; }
+    AppState& State() { return module_->State; }
+    // Starts the program (the table window's Load runs) and waits until the
+    // window is exposed.
+    frm_PeriodicTable& Start();
+    frm_PeriodicTable& Table();
+
+    bool Ended() const { return endStatus_.has_value(); }
+    int EndStatus() const { return endStatus_.value_or(-1); }
+
+private:
+    std::optional<int> endStatus_;
+    std::unique_ptr<mod_PeriodicTable> module_;
+};
+
+// Runs queued deletions, so unloaded forms are really gone.
+void FlushDeletions();

@@ -1,0 +1,289 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "data/ColorPalette.h"
+#include "data/DataError.h"
+#include "data/Settings.h"
+
+using data::DataError;
+using data::Settings;
+
+namespace {
+
+// Differs from every value the cases read, so untouched fields show.
+constexpr Settings kBefore{11, 22, 3, 4};
+
+QString SettingsPath(const QTemporaryDir& dir) { return dir.filePath("settings.prn"); }
+
+void WriteBytes(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "(missing)";
+    }
+    return file.readAll();
+}
+
+}  // namespace
+
+class TestDataSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void readMissingFile();
+    void write_data();
+    void write();
+    void paletteRoundTrip_data();
+    void paletteRoundTrip();
+    void paletteLookupsAreExact();
+    void failedSaveKeepsOldFile();
+    void saveIntoMissingFolder();
+};
+
+void TestDataSettings::read_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<float>("atomicRadiusColor");
+    QTest::addColumn<float>("covalentRadiusColor");
+    QTest::addColumn<int>("chartWindowMode");
+    QTest::addColumn<int>("elementGroupMode");
+    // -1: no fault. On a fault the settings stay as they were.
+    QTest::addColumn<int>("errorLine");
+
+    QTest::newRow("as written")
+        << QByteArray("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n"
+                      "1\tElementGroup\r\n")
+        << 65280.0f << 65535.0f << 0 << 1 << -1;
+    QTest::newRow("order is free, LF only")
+        << QByteArray("1\tElementGroup\n0\tChartWindows\n65535\tCovalentRadius\n"
+                      "65280\tAtomicRadius\n")
+        << 65280.0f << 65535.0f << 0 << 1 << -1;
+    QTest::newRow("unknown and lower-case keys are ignored")
+        << QByteArray("5\tatomicradius\r\n6\tColour\r\n1\tElementGroup\r\n7\tChartWindows \r\n")
+        << 11.0f << 22.0f << 3 << 1 << -1;
+    QTest::newRow("later line wins")
+        << QByteArray("1\tChartWindows\r\n0\tChartWindows\r\n33023\tAtomicRadius\r\n"
+                      "65535\tAtomicRadius\r\n")
+        << 65535.0f << 22.0f << 0 << 4 << -1;
+    QTest::newRow("0.5 rounds to 0") << QByteArray("0.5\tChartWindows\r\n") << 11.0f << 22.0f << 0
+                                     << 4 << -1;
+    QTest::newRow("1.5 rounds to 2") << QByteArray("1.5\tChartWindows\r\n") << 11.0f << 22.0f << 2
+                                     << 4 << -1;
+    QTest::newRow("2.5 rounds to 2") << QByteArray("2.5\tChartWindows\r\n") << 11.0f << 22.0f << 2
+                                     << 4 << -1;
+    QTest::newRow("grey in exponent form")
+        << QByteArray("1.513239E+07\tCovalentRadius\r\n") << 11.0f << 15132390.0f << 3 << 4 << -1;
+    QTest::newRow("colour kept unrounded")
+        << QByteArray("33023.75\tAtomicRadius\r\n") << 33023.75f << 22.0f << 3 << 4 << -1;
+    QTest::newRow("empty file") << QByteArray() << 11.0f << 22.0f << 3 << 4 << -1;
+    QTest::newRow("blank lines are ignored")
+        << QByteArray("\r\n1\tElementGroup\r\n\r\n  \r\n\n") << 11.0f << 22.0f << 3 << 1 << -1;
+    QTest::newRow("last line without line end")
+        << QByteArray("0\tChartWindows\r\n1\tElementGroup") << 11.0f << 22.0f << 0 << 1 << -1;
+
+    QTest::newRow("line without TAB")
+        << QByteArray("0\tChartWindows\r\n1 ElementGroup\r\n") << 11.0f << 22.0f << 3 << 4 << 2;
+    QTest::newRow("value that is no number")
+        << QByteArray("0\tChartWindows\r\n\r\nabc\tElementGroup\r\n") << 11.0f << 22.0f << 3 << 4
+        << 3;
+    QTest::newRow("empty value") << QByteArray("\tChartWindows\r\n") << 11.0f << 22.0f << 3 << 4
+                                 << 1;
+    QTest::newRow("ElementGroup 40000 overflows")
+        << QByteArray("40000\tElementGroup\r\n") << 11.0f << 22.0f << 3 << 4 << 1;
+    QTest::newRow("ChartWindows rounds past 16 bits")
+        << QByteArray("1\tElementGroup\r\n-32768.5\tChartWindows\r\n-32769\tChartWindows\r\n")
+        << 11.0f << 22.0f << 3 << 4 << 3;
+}
+
+void TestDataSettings::read() {
+    QFETCH(QByteArray, content);
+    QFETCH(float, atomicRadiusColor);
+    QFETCH(float, covalentRadiusColor);
+    QFETCH(int, chartWindowMode);
+    QFETCH(int, elementGroupMode);
+    QFETCH(int, errorLine);
+
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = SettingsPath(dir);
+    WriteBytes(path, content);
+
+    Settings settings = kBefore;
+    try {
+        data::ReadSettingsFile(path.toStdString(), settings);
+        QCOMPARE(errorLine, -1);
+    } catch (const DataError& error) {
+        QCOMPARE(QString::fromStdString(error.File()), path);
+        QCOMPARE(error.Line(), long(errorLine));
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(path), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("第 %1 行").arg(errorLine)), qPrintable(message));
+    }
+    // Exact equality: the colours must name their palette entry.
+    QVERIFY(settings.AtomicRadiusColor == atomicRadiusColor);
+    QVERIFY(settings.CovalentRadiusColor == covalentRadiusColor);
+    QCOMPARE(int(settings.ChartWindowMode), chartWindowMode);
+    QCOMPARE(int(settings.ElementGroupMode), elementGroupMode);
+}
+
+void TestDataSettings::readMissingFile() {
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = SettingsPath(dir).toStdString();
+    Settings settings;
+    try {
+        data::ReadSettingsFile(path, settings);
+        QFAIL("a missing settings file must not read");
+    } catch (const DataError& error) {
+        QCOMPARE(error.File(), path);
+        QCOMPARE(error.Line(), 0L);
+    }
+}
+
+void TestDataSettings::write_data() {
+    QTest::addColumn<float>("atomicRadiusColor");
+    QTest::addColumn<float>("covalentRadiusColor");
+    QTest::addColumn<int>("chartWindowMode");
+    QTest::addColumn<int>("elementGroupMode");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("green, yellow, docked, groups")
+        << 65280.0f << 65535.0f << 0 << 1
+        << QByteArray("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n"
+                      "1\tElementGroup\r\n");
+    QTest::newRow("outside the palette, never set")
+        << 16777215.0f << 0.0f << 1 << 0
+        << QByteArray("1.677722E+07\tAtomicRadius\r\n0\tCovalentRadius\r\n1\tChartWindows\r\n"
+                      "0\tElementGroup\r\n");
+    QTest::newRow("colours rounded down")
+        << 33023.75f << -0.5f << -1 << 32767
+        << QByteArray("33023\tAtomicRadius\r\n-1\tCovalentRadius\r\n-1\tChartWindows\r\n"
+                      "32767\tElementGroup\r\n");
+}
+
+void TestDataSettings::write() {
+    QFETCH(float, atomicRadiusColor);
+    QFETCH(float, covalentRadiusColor);
+    QFETCH(int, chartWindowMode);
+    QFETCH(int, elementGroupMode);
+    QFETCH(QByteArray, expected);
+
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = SettingsPath(dir);
+    // A longer old file must not leave a tail behind.
+    WriteBytes(path, QByteArray(500, '9'));
+    const Settings settings{atomicRadiusColor, covalentRadiusColor,
+                            static_cast<int16_t>(chartWindowMode),
+                            static_cast<int16_t>(elementGroupMode)};
+    data::WriteSettingsFile(path.toStdString(), settings);
+    QCOMPARE(ReadBytes(path), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.prn"});
+}
+
+void TestDataSettings::paletteRoundTrip_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");  // empty: names no palette colour
+
+    QTest::newRow("orange") << 33023.0f << QByteArray("33023") << "橙色";
+    QTest::newRow("off-white") << 16777210.0f << QByteArray("1.677721E+07") << "白色";
+    QTest::newRow("grey") << 15132390.0f << QByteArray("1.513239E+07") << "灰色";
+    QTest::newRow("cyan") << 16776960.0f << QByteArray("1.677696E+07") << "青色";
+    QTest::newRow("yellow") << 65535.0f << QByteArray("65535") << "黄色";
+    QTest::newRow("green") << 65280.0f << QByteArray("65280") << "绿色";
+    // Written with seven digits, this reads back as 16777220.
+    QTest::newRow("pure white") << 16777215.0f << QByteArray("1.677722E+07") << QString();
+}
+
+void TestDataSettings::paletteRoundTrip() {
+    QFETCH(float, value);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = SettingsPath(dir).toStdString();
+    data::WriteSettingsFile(path, Settings{value, value, 0, 0});
+    QVERIFY(ReadBytes(SettingsPath(dir)).startsWith(text + "\tAtomicRadius\r\n" + text + "\t"));
+    Settings read;
+    data::ReadSettingsFile(path, read);
+    QVERIFY(read.AtomicRadiusColor == read.CovalentRadiusColor);
+    const auto found = data::PaletteNameOf(read.AtomicRadiusColor);
+    if (name.isEmpty()) {
+        QVERIFY(read.AtomicRadiusColor != value);
+        QVERIFY(!found);
+    } else {
+        QVERIFY(read.AtomicRadiusColor == value);
+        QVERIFY(found);
+        QCOMPARE(QString::fromUtf8(found->data(), found->size()), name);
+        QVERIFY(data::PaletteValueOf(name.toStdString()) == value);
+    }
+}
+
+void TestDataSettings::paletteLookupsAreExact() {
+    QVERIFY(!data::PaletteValueOf("灰"));
+    QVERIFY(!data::PaletteValueOf("灰色 "));
+    QVERIFY(!data::PaletteValueOf(""));
+    QVERIFY(!data::PaletteNameOf(15132391.0f));
+    QVERIFY(!data::PaletteNameOf(0.0f));
+}
+
+void TestDataSettings::failedSaveKeepsOldFile() {
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = SettingsPath(dir);
+    const QByteArray old = "33023\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n";
+    WriteBytes(path, old);
+
+    // The first write goes through in part, the next finds the disk full.
+    int calls = 0;
+    const data::WriteFunction failingWrite = [&calls](int fd, const void* bytes,
+                                                      std::size_t size) -> ssize_t {
+        if (++calls > 1) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::write(fd, bytes, std::min<std::size_t>(size, 10));
+    };
+    try {
+        data::WriteSettingsFile(path.toStdString(), Settings{65280, 65535, 1, 1}, failingWrite);
+        QFAIL("the save must fail");
+    } catch (const DataError& error) {
+        QCOMPARE(QString::fromStdString(error.File()), path);
+        QVERIFY2(QString::fromUtf8(error.what()).contains(path), error.what());
+    }
+    QCOMPARE(calls, 2);
+    QCOMPARE(ReadBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.prn"});
+}
+
+void TestDataSettings::saveIntoMissingFolder() {
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string path = dir.filePath("Data/settings.prn").toStdString();
+    try {
+        data::WriteSettingsFile(path, Settings{});
+        QFAIL("a save into a missing folder must fail");
+    } catch (const DataError& error) {
+        QCOMPARE(error.File(), path);
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath("Data")));
+}
+
+QTEST_GUILESS_MAIN(TestDataSettings)
+#include "test_data_settings.moc"

@@ -1,0 +1,354 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <iconv.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "data/DataError.h"
+#include "data/DataPaths.h"
+#include "data/ElementFile.h"
+
+using data::DataError;
+using data::ElementFile;
+using data::ElementRecord;
+
+namespace {
+
+constexpr int kElementCount = 109;
+constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+
+const QString kTablePath = QStringLiteral(PERIODIC_SOURCE_DIR "/Data/elements.tsv");
+const QString kSettingsSourcePath = QStringLiteral(PERIODIC_SOURCE_DIR "/Data/settings.prn");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+// UTF-8 to GB18030 with the C library's converter; nothing when it fails.
+std::optional<QByteArray> ToGb18030(const QByteArray& utf8) {
+    const iconv_t handle = iconv_open("GB18030", "UTF-8");
+    if (handle == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<void, int (*)(iconv_t)> closer(handle, iconv_close);
+    // No character takes more than twice its UTF-8 bytes in GB18030.
+    QByteArray out(utf8.size() * 2, '\0');
+    char* in = const_cast<char*>(utf8.constData());
+    std::size_t inLeft = static_cast<std::size_t>(utf8.size());
+    char* next = out.data();
+    std::size_t outLeft = static_cast<std::size_t>(out.size());
+    if (iconv(handle, &in, &inLeft, &next, &outLeft) == static_cast<std::size_t>(-1)) {
+        return std::nullopt;
+    }
+    out.truncate(static_cast<int>(next - out.constData()));
+    return out;
+}
+
+// The element file as it has to come out of the table: header row and Source
+// column gone, CR LF after every record.
+QByteArray ElementLinesOf(const QByteArray& table) {
+    QList<QByteArray> lines = table.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    QByteArray result;
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        const QByteArray& line = lines[index];
+        result += line.left(line.lastIndexOf('\t')) + "\r\n";
+    }
+    return result;
+}
+
+bool IsNoValue(float value) {
+    return std::isnan(value);
+}
+
+}  // namespace
+
+// The element file shipped beside the program, as the build generates it.
+class TestDataShipped : public QObject {
+    Q_OBJECT
+
+private:
+    std::vector<ElementRecord> records_;
+
+    const ElementRecord* Element(int atomicNumber) const {
+        for (const ElementRecord& record : records_) {
+            if (record.AtomicNumber == atomicNumber) {
+                return &record;
+            }
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        try {
+            ElementFile file(data::ElementFilePath(PERIODIC_PROGRAM_DIR));
+            while (!file.AtEnd()) {
+                ElementRecord record;
+                file.ReadElementRecord(record);
+                records_.push_back(record);
+            }
+        } catch (const DataError& error) {
+            QFAIL(error.what());
+        }
+    }
+
+    void holdsEachElementOnceInOrder() {
+        QCOMPARE(static_cast<int>(records_.size()), kElementCount);
+        for (int index = 0; index < kElementCount; ++index) {
+            const ElementRecord& record = records_[static_cast<std::size_t>(index)];
+            QCOMPARE(int(record.AtomicNumber), index + 1);
+            QVERIFY2(!record.Symbol.empty(), qPrintable(QString::number(index + 1)));
+            QVERIFY2(!record.ElementName.empty(), qPrintable(QString::number(index + 1)));
+            QVERIFY2(std::set<std::string>({"S", "L", "G", "Y"}).count(record.PhaseCode) == 1,
+                     record.Symbol.c_str());
+            QCOMPARE(int(record.SpareInteger), 0);
+            QCOMPARE(record.SpareText, std::string());
+        }
+    }
+
+    void ironRowAsAWhole() {
+        const ElementRecord* iron = Element(26);
+        QVERIFY(iron);
+        QCOMPARE(iron->AtomicWeight, 55.845f);
+        QCOMPARE(iron->BoilingPoint, 3134.0f);
+        QCOMPARE(iron->MeltingPoint, 1811.0f);
+        QCOMPARE(iron->Density, 7.874f);
+        QCOMPARE(iron->AtomicRadius, 1.277f);
+        QCOMPARE(iron->CovalentRadius, 1.25f);
+        QCOMPARE(iron->ElectronAffinity, 14.79f);
+        QCOMPARE(iron->EnthalpyOfFusion, 13.81f);
+        QCOMPARE(iron->EnthalpyOfVaporisation, 340.0f);
+        QCOMPARE(iron->StableOxidationStates, std::string("+2#+3"));
+        QCOMPARE(iron->OxidationStates, std::string("-2#-1#+1#+4#+5#+6"));
+        QCOMPARE(iron->OrbitalLabel1, std::string("[Ar]3d"));
+        QCOMPARE(int(iron->ElectronCount1), 6);
+        QCOMPARE(iron->OrbitalLabel2, std::string("4s"));
+        QCOMPARE(int(iron->ElectronCount2), 2);
+        QCOMPARE(iron->OrbitalLabel3, std::string("0"));
+        QCOMPARE(int(iron->ElectronCount3), 0);
+        QCOMPARE(iron->OrbitalLabel4, std::string("0"));
+        QCOMPARE(int(iron->ElectronCount4), 0);
+        QCOMPARE(iron->PhaseCode, std::string("S"));
+        QCOMPARE(iron->Symbol, std::string("Fe"));
+        QCOMPARE(QString::fromStdString(iron->ElementName), QStringLiteral("铁"));
+    }
+
+    // Five of the six lie outside the BMP and outside GBK: a wrong conversion
+    // gives stand-ins or replacement characters.
+    void superheavyNames_data() {
+        QTest::addColumn<int>("atomicNumber");
+        QTest::addColumn<uint>("codePoint");
+        QTest::newRow("Rf") << 104 << 0x2CB3Bu;
+        QTest::newRow("Db") << 105 << 0x2CB4Au;
+        QTest::newRow("Sg") << 106 << 0x2CB73u;
+        QTest::newRow("Bh") << 107 << 0x2CB5Bu;
+        QTest::newRow("Hs") << 108 << 0x2CB76u;
+        QTest::newRow("Mt") << 109 << 0x9FCFu;
+    }
+    void superheavyNames() {
+        QFETCH(int, atomicNumber);
+        QFETCH(uint, codePoint);
+        const ElementRecord* element = Element(atomicNumber);
+        QVERIFY(element);
+        const char32_t expected[] = {static_cast<char32_t>(codePoint)};
+        QCOMPARE(QString::fromStdString(element->ElementName), QString::fromUcs4(expected, 1));
+    }
+
+    // Catches g/L or kg/m³ left unconverted.
+    void densitiesInGramsPerCubicCentimetre() {
+        for (const ElementRecord& record : records_) {
+            if (IsNoValue(record.Density)) {
+                continue;
+            }
+            const QByteArray where =
+                QByteArray::fromStdString(record.Symbol) + " " + QByteArray::number(record.Density);
+            if (record.PhaseCode == "G") {
+                QVERIFY2(record.Density > 0 && record.Density < 0.01f, where.constData());
+            } else {
+                QVERIFY2(record.Density > 0.1f && record.Density < 30, where.constData());
+            }
+        }
+    }
+
+    // The radius view draws 80 twips per Å; anything outside does not fit a cell.
+    void radiiFitTheRadiusView() {
+        for (const ElementRecord& record : records_) {
+            for (const float radius : {record.AtomicRadius, record.CovalentRadius}) {
+                const QByteArray where =
+                    QByteArray::fromStdString(record.Symbol) + " " + QByteArray::number(radius);
+                QVERIFY2(IsNoValue(radius) || (radius >= 0.2f && radius <= 3.5f),
+                         where.constData());
+            }
+        }
+    }
+
+    // Missing facts are empty fields, never 0; zero and negative ones are kept.
+    void spotValues_data() {
+        QTest::addColumn<int>("atomicNumber");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("curium without enthalpy of fusion")
+            << 96 << QStringLiteral("EnthalpyOfFusion") << kNoValue;
+        QTest::newRow("curium without enthalpy of vaporisation")
+            << 96 << QStringLiteral("EnthalpyOfVaporisation") << kNoValue;
+        QTest::newRow("rutherfordium without melting point")
+            << 104 << QStringLiteral("MeltingPoint") << kNoValue;
+        QTest::newRow("meitnerium without boiling point")
+            << 109 << QStringLiteral("BoilingPoint") << kNoValue;
+        QTest::newRow("meitnerium without electron affinity")
+            << 109 << QStringLiteral("ElectronAffinity") << kNoValue;
+        QTest::newRow("helium's negative electron affinity")
+            << 2 << QStringLiteral("ElectronAffinity") << -50.17f;
+        QTest::newRow("hydrogen gas density") << 1 << QStringLiteral("Density") << 0.00008988f;
+        QTest::newRow("mercury liquid density") << 80 << QStringLiteral("Density") << 13.534f;
+    }
+    void spotValues() {
+        QFETCH(int, atomicNumber);
+        QFETCH(QString, field);
+        QFETCH(float, expected);
+        const std::map<QString, float ElementRecord::*> fields{
+            {"MeltingPoint", &ElementRecord::MeltingPoint},
+            {"BoilingPoint", &ElementRecord::BoilingPoint},
+            {"Density", &ElementRecord::Density},
+            {"ElectronAffinity", &ElementRecord::ElectronAffinity},
+            {"EnthalpyOfFusion", &ElementRecord::EnthalpyOfFusion},
+            {"EnthalpyOfVaporisation", &ElementRecord::EnthalpyOfVaporisation},
+        };
+        const ElementRecord* element = Element(atomicNumber);
+        QVERIFY(element);
+        const float actual = element->*fields.at(field);
+        if (IsNoValue(expected)) {
+            QVERIFY2(IsNoValue(actual), qPrintable(QString::number(actual)));
+        } else {
+            QCOMPARE(actual, expected);
+        }
+    }
+
+    void orbitalGroups_data() {
+        QTest::addColumn<int>("atomicNumber");
+        QTest::addColumn<QStringList>("groups");
+        QTest::newRow("hydrogen: one group")
+            << 1 << QStringList{"1s", "1", "0", "0", "0", "0", "0", "0"};
+        QTest::newRow("technetium: 4d5 5s2")
+            << 43 << QStringList{"[Kr]4d", "5", "5s", "2", "0", "0", "0", "0"};
+        QTest::newRow("thallium: all four")
+            << 81 << QStringList{"[Xe]4f", "14", "5d", "10", "6s", "2", "6p", "1"};
+    }
+    void orbitalGroups() {
+        QFETCH(int, atomicNumber);
+        QFETCH(QStringList, groups);
+        const ElementRecord* e = Element(atomicNumber);
+        QVERIFY(e);
+        const QStringList actual{
+            QString::fromStdString(e->OrbitalLabel1), QString::number(e->ElectronCount1),
+            QString::fromStdString(e->OrbitalLabel2), QString::number(e->ElectronCount2),
+            QString::fromStdString(e->OrbitalLabel3), QString::number(e->ElectronCount3),
+            QString::fromStdString(e->OrbitalLabel4), QString::number(e->ElectronCount4)};
+        QCOMPARE(actual, groups);
+    }
+
+    // The core and the four groups hold all of the atom's electrons; groups in use
+    // come first. A first label may carry folded subshells ("[Xe]4f14 5d").
+    void configurationsAddUp() {
+        std::map<std::string, int> atomicNumberOf;
+        for (const ElementRecord& record : records_) {
+            atomicNumberOf[record.Symbol] = record.AtomicNumber;
+        }
+        const QRegularExpression firstLabel(
+            QStringLiteral(R"(^(?:\[([A-Z][a-z]?)\])?((?:\d[spdfg]\d+ )*)\d[spdfg]$)"));
+        const QRegularExpression folded(QStringLiteral(R"(\d[spdfg](\d+) )"));
+        const QRegularExpression label(QStringLiteral(R"(^\d[spdfg]$)"));
+        for (const ElementRecord& e : records_) {
+            const QByteArray where = QByteArray::fromStdString(e.Symbol);
+            const auto match = firstLabel.match(QString::fromStdString(e.OrbitalLabel1));
+            QVERIFY2(match.hasMatch(),
+                     (where + " " + QByteArray::fromStdString(e.OrbitalLabel1)).constData());
+            int electrons = match.captured(1).isEmpty()
+                                ? 0
+                                : atomicNumberOf.at(match.captured(1).toStdString());
+            for (auto it = folded.globalMatch(match.captured(2)); it.hasNext();) {
+                electrons += it.next().captured(1).toInt();
+            }
+            bool unused = false;
+            const std::vector<std::pair<std::string, int>> groups{
+                {e.OrbitalLabel1, e.ElectronCount1},
+                {e.OrbitalLabel2, e.ElectronCount2},
+                {e.OrbitalLabel3, e.ElectronCount3},
+                {e.OrbitalLabel4, e.ElectronCount4}};
+            for (std::size_t index = 0; index < groups.size(); ++index) {
+                const auto& [text, count] = groups[index];
+                if (text == "0") {
+                    QVERIFY2(count == 0, where.constData());
+                    unused = true;
+                    continue;
+                }
+                QVERIFY2(!unused, (where + " has a group after an unused one").constData());
+                QVERIFY2(index == 0 || label.match(QString::fromStdString(text)).hasMatch(),
+                         (where + " " + QByteArray::fromStdString(text)).constData());
+                QVERIFY2(count > 0, where.constData());
+                electrons += count;
+            }
+            QVERIFY2(electrons == e.AtomicNumber,
+                     (where + " " + QByteArray::number(electrons)).constData());
+        }
+    }
+
+    void oxidationStatesAreSignedLists() {
+        const QRegularExpression list(
+            QStringLiteral(R"(^(?:-|(?:[+-][1-9]\d*|0)(?:#(?:[+-][1-9]\d*|0))*)$)"));
+        for (const ElementRecord& record : records_) {
+            for (const std::string& states :
+                 {record.StableOxidationStates, record.OxidationStates}) {
+                QVERIFY2(list.match(QString::fromStdString(states)).hasMatch(),
+                         (record.Symbol + " " + states).c_str());
+            }
+        }
+    }
+
+    void fileMatchesTable() {
+        const QByteArray table = ReadAll(kTablePath);
+        QVERIFY2(!table.isEmpty(), qPrintable(kTablePath));
+        QVERIFY2(table.startsWith("AtomicNumber\t"), "the table starts with its header row");
+        const std::optional<QByteArray> expected = ToGb18030(ElementLinesOf(table));
+        QVERIFY2(expected, "the table is not UTF-8 that GB18030 can hold");
+        const QByteArray shipped =
+            ReadAll(QString::fromStdString(data::ElementFilePath(PERIODIC_PROGRAM_DIR)));
+        QCOMPARE(shipped, *expected);
+    }
+
+    void fileHasNoHeaderAndEndsWithLineEnd() {
+        const QByteArray shipped =
+            ReadAll(QString::fromStdString(data::ElementFilePath(PERIODIC_PROGRAM_DIR)));
+        QVERIFY(shipped.startsWith("1\t"));
+        QVERIFY(shipped.endsWith("\r\n"));
+        QVERIFY(!shipped.endsWith("\r\n\r\n"));
+        QCOMPARE(shipped.count('\n'), shipped.count("\r\n"));
+        QCOMPARE(int(shipped.count("\r\n")), kElementCount);
+    }
+
+    void settingsFileShipped() {
+        const QByteArray shipped =
+            ReadAll(QString::fromStdString(data::SettingsFilePath(PERIODIC_PROGRAM_DIR)));
+        QCOMPARE(shipped, QByteArray("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n"
+                                     "0\tChartWindows\r\n1\tElementGroup\r\n"));
+        QCOMPARE(shipped, ReadAll(kSettingsSourcePath));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataShipped)
+#include "test_data_shipped.moc"

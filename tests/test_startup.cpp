@@ -1,0 +1,287 @@
+// Start-up of the table window on small Data folders, and the built program
+// itself coming up (or ending with its message) on real ones.
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "data/DataError.h"
+#include "platform/Colors.h"
+#include "support/DataFolder.h"
+#include "support/TestProgram.h"
+#include "table/frm_PeriodicTable.h"
+
+namespace {
+
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kOrange = 0x0080FF;
+
+QList<RecordText> ThreeElements() {
+    return {Element(1, "H", "氢", "G"), Element(26, "Fe", "铁", "S"),
+            Element(80, "Hg", "汞", "L")};
+}
+
+// A copy of the built program in a folder of its own, so that it finds the
+// Data folder beside it.
+QString CopyProgramInto(const DataFolder& folder) {
+    const QString source = QStringLiteral(PERIODIC_PROGRAM_DIR "/periodic-table");
+    const QString target = QString::fromStdString(folder.ProgramFolder()) + "/periodic-table";
+    QFile::remove(target);
+    if (!QFile::copy(source, target)) {
+        qWarning("cannot copy the program");
+    }
+    return target;
+}
+
+struct Outcome {
+    int exitCode;
+    QProcess::ExitStatus status;
+    QString errors;
+};
+
+Outcome RunOffscreen(const QString& program) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QProcess::CrashExit, QStringLiteral("did not end")};
+    }
+    return {process.exitCode(), process.exitStatus(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cellsTakeSymbolNameAndPhaseColour_data();
+    void cellsTakeSymbolNameAndPhaseColour();
+    void laterRecordForTheSameCellWins();
+    void recordForZeroChangesOnlyTheTemplate();
+    void groupModeMakesCellsTransparent_data();
+    void groupModeMakesCellsTransparent();
+    void windowStartsExpandedWithTheWebPage();
+    void startupFaultsRaiseTheirError_data();
+    void startupFaultsRaiseTheirError();
+    void programEndsWithMessageOnBadData_data();
+    void programEndsWithMessageOnBadData();
+    void programComesUpWithShippedData();
+};
+
+void StartupTest::cellsTakeSymbolNameAndPhaseColour_data() {
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("solid") << "S" << int(platform::kBlack);
+    QTest::newRow("gas") << "G" << int(kRed);
+    QTest::newRow("liquid") << "L" << int(kBlue);
+    QTest::newRow("not found in nature") << "Y" << int(kOrange);
+    QTest::newRow("lower case") << "g" << int(platform::kBlack);
+    QTest::newRow("empty") << "" << int(platform::kBlack);
+    QTest::newRow("longer text") << "GG" << int(platform::kBlack);
+}
+
+void StartupTest::cellsTakeSymbolNameAndPhaseColour() {
+    QFETCH(QString, phase);
+    QFETCH(int, colour);
+    DataFolder folder;
+    folder.WriteDefaultSettings(0);
+    folder.WriteElements(QList<RecordText>{Element(26, "Fe", "铁", phase)});
+    TestProgram program(folder);
+    frm_PeriodicTable& table = program.Start();
+
+    const platform::Label& iron = table.lbl_Elements(26);
+    QCOMPARE(iron.Caption(), QStringLiteral("Fe"));
+    QCOMPARE(iron.ToolTipText(), QStringLiteral("铁"));
+    QCOMPARE(iron.ForeColor(), colour);
+    // A cell without a record keeps its design state.
+    const platform::Label& cobalt = table.lbl_Elements(27);
+    QCOMPARE(cobalt.Caption(), QString());
+    QCOMPARE(cobalt.ToolTipText(), QString());
+    QCOMPARE(cobalt.ForeColor(), int(platform::kBlack));
+    QCOMPARE(program.State().LastHoverCell, int16_t(1));
+    QCOMPARE(program.State().TableShown, int16_t(-1));
+}
+
+void StartupTest::laterRecordForTheSameCellWins() {
+    DataFolder folder;
+    folder.WriteDefaultSettings(0);
+    folder.WriteElements(QList<RecordText>{Element(26, "Fe", "铁", "G"), Element(26, "Xx", "甲", "?"),
+                                           Element(27, "Co", "钴", "G"), Element(27, "Yy", "乙", "L")});
+    TestProgram program(folder);
+    frm_PeriodicTable& table = program.Start();
+
+    QCOMPARE(table.lbl_Elements(26).Caption(), QStringLiteral("Xx"));
+    QCOMPARE(table.lbl_Elements(26).ToolTipText(), QStringLiteral("甲"));
+    QCOMPARE(table.lbl_Elements(26).ForeColor(), int(kRed));  // unknown phase keeps the colour
+    QCOMPARE(table.lbl_Elements(27).Caption(), QStringLiteral("Yy"));
+    QCOMPARE(table.lbl_Elements(27).ForeColor(), int(kBlue));
+}
+
+void StartupTest::recordForZeroChangesOnlyTheTemplate() {
+    DataFolder folder;
+    folder.WriteDefaultSettings(0);
+    folder.WriteElements(QList<RecordText>{Element(0, "Nn", "中子", "G")});
+    TestProgram program(folder);
+    frm_PeriodicTable& table = program.Start();
+
+    QCOMPARE(table.lbl_Elements(0).Caption(), QStringLiteral("Nn"));
+    QVERIFY(!table.lbl_Elements(0).Visible());
+    for (int16_t i = 1; i <= 109; ++i) {
+        QCOMPARE(table.lbl_Elements(i).Caption(), QString());
+    }
+}
+
+void StartupTest::groupModeMakesCellsTransparent_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("backStyle");
+    QTest::newRow("group colours") << QByteArray("1") << 0;
+    QTest::newRow("plain") << QByteArray("0") << 1;
+    QTest::newRow("other value") << QByteArray("2") << 1;
+    QTest::newRow("minus one") << QByteArray("-1") << 1;
+}
+
+void StartupTest::groupModeMakesCellsTransparent() {
+    QFETCH(QByteArray, value);
+    QFETCH(int, backStyle);
+    DataFolder folder;
+    folder.WriteSettings(value + "\tElementGroup\r\n");
+    folder.WriteElements(ThreeElements());
+    TestProgram program(folder);
+    frm_PeriodicTable& table = program.Start();
+
+    for (int16_t i = 1; i <= 109; ++i) {
+        QCOMPARE(table.lbl_Elements(i).BackStyle(), int16_t(backStyle));
+    }
+    for (const auto& [index, shape] : table.shp_Group) {
+        QVERIFY(shape->Visible());
+    }
+}
+
+void StartupTest::windowStartsExpandedWithTheWebPage() {
+    DataFolder folder;
+    folder.WriteDefaultSettings();
+    folder.WriteElements(ThreeElements());
+    TestProgram program(folder);
+    frm_PeriodicTable& table = program.Start();
+
+    QCOMPARE(table.Caption(), QStringLiteral("元素周期表"));
+    QCOMPARE(table.Height(), 5370.0f + table.msc_Options->Height());
+    QCOMPARE(table.Height(), 9225.0f);
+    QCOMPARE(table.Left(), 2310.0f);
+    QCOMPARE(table.Top(), 1245.0f);
+    QCOMPARE(table.WebBrowser1->LocationURL(),
+             QStringLiteral("http://" PERIODIC_WEB_HOST_FOR_TESTS "/wumlo/?ver=1.0"));
+    QVERIFY(!table.pic_Elements->Visible());
+    QCOMPARE(table.msc_Options->RowCount(), int16_t(5));  // the sample grid until the first fill
+}
+
+void StartupTest::startupFaultsRaiseTheirError_data() {
+    QTest::addColumn<QStringList>("elementLines");
+    QTest::addColumn<bool>("withSettings");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line");
+    const QString good = Element(1, "H", "氢", "G").Join();
+    QTest::newRow("no settings file") << QStringList{good} << false << "settings.prn" << 0;
+    QTest::newRow("no element file") << QStringList{} << true << "Elements.prn" << 0;
+    QTest::newRow("bad number") << QStringList{good, good.replace("1.008", "abc")} << true
+                                << "Elements.prn" << 2;
+    QTest::newRow("atomic number names no cell")
+        << QStringList{good, Element(110, "Ds", "鐽").Join()} << true << "Elements.prn" << 2;
+}
+
+void StartupTest::startupFaultsRaiseTheirError() {
+    QFETCH(QStringList, elementLines);
+    QFETCH(bool, withSettings);
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    DataFolder folder;
+    if (withSettings) {
+        folder.WriteDefaultSettings();
+    }
+    if (!elementLines.isEmpty()) {
+        folder.WriteElements(elementLines);
+    }
+    TestProgram program(folder);
+    try {
+        program.Module().Start();
+        QFAIL("start-up did not fail");
+    } catch (const data::DataError& error) {
+        QVERIFY2(QString::fromStdString(error.File()).endsWith(file), error.what());
+        QCOMPARE(error.Line(), long(line));
+    }
+}
+
+void StartupTest::programEndsWithMessageOnBadData_data() {
+    QTest::addColumn<QStringList>("elementLines");
+    QTest::addColumn<bool>("withSettings");
+    QTest::addColumn<QString>("message");
+    const QString good = Element(1, "H", "氢", "G").Join();
+    QTest::newRow("missing settings") << QStringList{good} << false << "/Data/settings.prn";
+    QTest::newRow("missing elements") << QStringList{} << true << "/Data/Elements.prn";
+    QTest::newRow("line cut short") << QStringList{good, "2\t4.0026\t4.2"} << true << "第 2 行";
+}
+
+void StartupTest::programEndsWithMessageOnBadData() {
+    QFETCH(QStringList, elementLines);
+    QFETCH(bool, withSettings);
+    QFETCH(QString, message);
+    DataFolder folder;
+    if (withSettings) {
+        folder.WriteDefaultSettings();
+    }
+    if (!elementLines.isEmpty()) {
+        folder.WriteElements(elementLines);
+    }
+    const Outcome outcome = RunOffscreen(CopyProgramInto(folder));
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QVERIFY2(outcome.exitCode != 0, qPrintable(outcome.errors));
+    QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
+}
+
+void StartupTest::programComesUpWithShippedData() {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xvfb.isEmpty() || xdotool.isEmpty()) {
+        QSKIP("needs Xvfb and xdotool (scripts/setup installs them)");
+    }
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    QVERIFY(server.waitForStarted());
+    QVERIFY(server.waitForReadyRead(10000));
+    const QString display = ":" + QString::fromLatin1(server.readAllStandardOutput()).trimmed();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("DISPLAY", display);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PERIODIC_PROGRAM_DIR "/periodic-table"), {});
+    QVERIFY(program.waitForStarted());
+
+    bool found = false;
+    for (int attempt = 0; attempt < 100 && !found; ++attempt) {
+        QProcess search;
+        search.setProcessEnvironment(environment);
+        search.start(xdotool, {"search", "--onlyvisible", "--name", "元素周期表"});
+        search.waitForFinished();
+        found = search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
+        if (!found) {
+            QVERIFY2(program.state() == QProcess::Running,
+                     qPrintable(QString::fromUtf8(program.readAllStandardError())));
+            QTest::qWait(200);
+        }
+    }
+    program.kill();
+    program.waitForFinished();
+    server.kill();
+    server.waitForFinished();
+    QVERIFY(found);
+}
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
