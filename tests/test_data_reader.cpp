@@ -58,6 +58,32 @@ QString Copper() {
         "29|63.546|2840|1356.6|8.96|0|10|1|0|0|1.28|1.17|118.4|13.05|300.3|1#2|-|3d|4s|0|0||S|Cu|铜");
 }
 
+// The reader takes the file in reads of this size; faults hide where a line
+// or a character is split between two reads.
+constexpr qsizetype kReadSize = 64 * 1024;
+
+struct Case {
+    QByteArray content;
+    QStringList records;
+};
+
+// Iron lines, the last with its name padded so that the name ends in `nameEnd`
+// and the CR after it stands at `lineEndOffset`; copper follows.
+Case SplitByRead(qsizetype lineEndOffset, const QByteArray& nameEnd, const QString& shownEnd) {
+    Case result;
+    const QByteArray iron = IronLine() + "\r\n";
+    while (result.content.size() + 2 * iron.size() < lineEndOffset) {
+        result.content += iron;
+        result.records << Iron();
+    }
+    const QByteArray padding(lineEndOffset - result.content.size() - IronLine({{25, ""}}).size() -
+                                 nameEnd.size(),
+                             'x');
+    result.content += IronLine({{25, padding + nameEnd}}) + "\r\n" + CopperLine() + "\r\n";
+    result.records << Iron({{25, QString::fromLatin1(padding) + shownEnd}}) << Copper();
+    return result;
+}
+
 QString Number(float value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
@@ -182,6 +208,13 @@ void TestDataReader::read_data() {
         << QStringList{Iron({{24, "Mc"}, {25, QString::fromUcs4(U"\U0002CB3B", 1)}})} << -1 << 0;
     QTest::newRow("only blank lines") << Source::Content << QByteArray("\r\n\n  \r\n")
                                       << QStringList{} << -1 << 0;
+    for (const auto& [name, split] :
+         {std::pair{"CR LF split by a read", SplitByRead(kReadSize - 1, "", "")},
+          std::pair{"line ends with a read", SplitByRead(kReadSize - 2, "", "")},
+          std::pair{"character split by a read",
+                    SplitByRead(kReadSize + 1, "\xCC\xFA", QStringLiteral("铁"))}}) {
+        QTest::newRow(name) << Source::Content << split.content << split.records << -1 << 0;
+    }
     const QByteArray longest(1024 * 1024 - IronLine({{25, ""}}).size(), 'x');
     QTest::newRow("line of exactly 1 MiB")
         << Source::Content << IronLine({{25, longest}}) + crlf + copper

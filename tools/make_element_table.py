@@ -20,6 +20,7 @@ import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+from collections import namedtuple
 from decimal import ROUND_HALF_EVEN, Decimal
 from pathlib import Path
 
@@ -85,10 +86,8 @@ def leading_number(text):
     return Decimal(match.group(1)), match.group(2)
 
 
-class Candidate:
-    def __init__(self, source, value):
-        self.source = source
-        self.value = value
+# A source's value for a field (None: the source has none).
+Candidate = namedtuple("Candidate", "source value")
 
 
 def agree(a, b):
@@ -238,21 +237,13 @@ def configuration_text(configuration):
     return " ".join(parts + [f"{n}{letter}{count}" for n, letter, count in subshells])
 
 
-def orbital_groups(z, symbol, configuration):
-    """Four (label, count) pairs: the core in front of the first label, unused groups "0", 0.
-    More than four subshells: the leading ones go as text into the first label."""
-    if configuration is None:
-        return [("0", 0)] * 4
-    core, subshells = configuration
-    prefix = f"[{core}]" if core else ""
-    if len(subshells) > 4:
-        folded = subshells[: len(subshells) - 4]
-        prefix += "".join(f"{n}{letter}{count} " for n, letter, count in folded)
-        subshells = subshells[len(folded):]
-        report(z, symbol, f"configuration folded into the first label: {prefix}")
-    groups = [(f"{n}{letter}", count) for n, letter, count in subshells]
-    groups[0] = (prefix + groups[0][0], groups[0][1])
-    return groups + [("0", 0)] * (4 - len(groups))
+def scaled(value, power_of_ten):
+    return value.scaleb(power_of_ten) if value is not None else None
+
+
+def kj_per_mol(ev):
+    """eV to kJ/mol, to the four significant digits the affinities are known to."""
+    return significant(ev * KJ_PER_MOL_PER_EV, 4) if ev is not None else None
 
 
 def oxidation_text(states):
@@ -261,212 +252,274 @@ def oxidation_text(states):
     return "#".join(f"{s:+d}" if s else "0" for s in sorted(states))
 
 
-def radius_in_range(z, symbol, field, candidate):
-    if candidate is None:
-        return None
-    low, high = RADIUS_RANGE
-    if not low <= candidate.value <= high:
-        report(z, symbol, f"{field} {plain(candidate.value)} Å from {candidate.source} "
-                          f"outside {low}–{high} Å, left empty")
-        return None
-    return candidate
-
-
 # --- The table -------------------------------------------------------------
 
-class Row:
+class Sources:
+    """Everything the sources hold, loaded once."""
+
     def __init__(self):
-        self.values = {}
-        self.sources = {}
+        self.bodr = load_blue_obelisk(BODR_XML)
+        self.kalzium = load_blue_obelisk(KALZIUM_XML)
+        self.pymatgen = load_pymatgen(PYMATGEN_JSON)
+        self.libelemental = load_libelemental()
+        self.names = Catalogue(GPERIODIC_MO)
+        self.kalzium_names = Catalogue(KALZIUM_MO)
+        # A configuration's core is written as the symbol of its noble gas.
+        self.core_electrons = {entry["symbol"]: z for z, entry in self.bodr.items()}
+
+
+class ElementRow:
+    """One row of the table: the values chosen for one element and where they came from."""
+
+    def __init__(self, z, sources):
+        self.z = z
+        self.sources = sources
+        self.bo = sources.bodr[z]
+        self.ka = sources.kalzium[z]
+        self.pm = sources.pymatgen[z]
+        self.le = sources.libelemental[z]
+        self.symbol = self.bo["symbol"]
+        self.values = {"AtomicNumber": str(z), "SpareInteger": "0", "SpareText": ""}
+        self.used = {}
+        self.fill_symbol()
+        self.fill_weight()
+        melting, boiling = self.fill_temperatures()
+        phase = self.fill_phase(melting, boiling)
+        self.fill_density(phase)
+        self.fill_radii()
+        self.fill_energies()
+        self.fill_oxidation_states()
+        self.fill_configuration()
+        self.fill_name()
+        for field in TEXT_FIELDS:
+            if re.search(r"[\t,\r\n]", self.values[field]):
+                raise ValueError(f"{field} of {z} holds a TAB, comma or line break")
+
+    def line(self):
+        used = "; ".join(f"{source}: {' '.join(labels)}" for source, labels in self.used.items())
+        return "\t".join([self.values[field] for field in FIELDS] + [used])
+
+    def report(self, message):
+        report(self.z, self.symbol, message)
+
+    def note(self, source, label):
+        self.used.setdefault(source, []).append(label)
 
     def set(self, field, candidate, label):
-        """Stores a chosen candidate and notes which source supplied it under `label`."""
+        """Stores a chosen candidate (None: no value) and notes its source under `label`."""
         if candidate is None or candidate.value is None:
             self.values[field] = ""
             return
-        self.values[field] = plain(candidate.value) if isinstance(candidate.value, Decimal) \
-            else candidate.value
-        self.sources.setdefault(candidate.source, []).append(label)
+        value = candidate.value
+        self.values[field] = plain(value) if isinstance(value, Decimal) else value
+        self.note(candidate.source, label)
 
-    def source_text(self):
-        return "; ".join(f"{source}: {' '.join(labels)}" for source, labels in self.sources.items())
-
-
-def build_row(z, bodr, kalzium, pymatgen, libelemental, names, kalzium_names, core_electrons):
-    bo, ka, pm, le = bodr[z], kalzium[z], pymatgen[z], libelemental[z]
-    symbol = bo["symbol"]
-    row = Row()
-    row.values["AtomicNumber"] = str(z)
-    for other, name in ((pm["Symbol"], "pymatgen"), (le.get("Symbol"), "libelemental")):
-        if other != symbol:
-            report(z, symbol, f"symbol: bodr {symbol}, {name} {other}")
-    if not symbol[:1].isupper() or symbol[1:] != symbol[1:].lower():
-        raise ValueError(f"symbol {symbol!r} of {z} is not written as a symbol")
-    row.set("Symbol", Candidate("bodr", symbol), "symbol")
-
-    def pick(field, label, candidates, majority=True):
-        chosen = choose(z, symbol, label, candidates, majority)
-        row.set(field, chosen, label)
+    def pick(self, field, label, candidates, majority=True):
+        chosen = choose(self.z, self.symbol, label, candidates, majority)
+        self.set(field, chosen, label)
         return chosen
 
-    pick("AtomicWeight", "weight", [
-        blue_obelisk_value(bo, ka, "mass"),
-        Candidate("pymatgen", pymatgen_value(pm, "Atomic mass")),
-        Candidate("libelemental", libelemental_value(le.get("Atomic mass"), "g/mol")),
-    ])
-    melting = pick("MeltingPoint", "melting", [
-        Candidate("libelemental", libelemental_value(le.get("Melting point"), "K")),
-        Candidate("pymatgen", pymatgen_value(pm, "Melting point", "K")),
-        blue_obelisk_value(bo, ka, "meltingpoint"),
-    ])
-    boiling_candidates = [
-        Candidate("libelemental", libelemental_value(le.get("Boiling point"), "K")),
-        Candidate("pymatgen", pymatgen_value(pm, "Boiling point", "K")),
-        blue_obelisk_value(bo, ka, "boilingpoint"),
-    ]
-    boiling = choose(z, symbol, "boiling", boiling_candidates)
-    # A boiling point not above the melting point is a slip unless a second source
-    # confirms it (arsenic sublimes below its melting point under pressure).
-    if boiling and melting and boiling.value <= melting.value:
-        confirmed = sum(c.value is not None and agree(c.value, boiling.value)
-                        for c in boiling_candidates)
-        if confirmed < 2:
-            report(z, symbol, f"boiling {plain(boiling.value)} ({boiling.source}) not above "
-                              f"melting {plain(melting.value)} and unconfirmed, left empty")
-            boiling = None
-    row.set("BoilingPoint", boiling, "boiling")
+    def fill_symbol(self):
+        others = ((self.pm["Symbol"], "pymatgen"), (self.le.get("Symbol"), "libelemental"))
+        for other, name in others:
+            if other != self.symbol:
+                self.report(f"symbol: bodr {self.symbol}, {name} {other}")
+        if not self.symbol[:1].isupper() or self.symbol[1:] != self.symbol[1:].lower():
+            raise ValueError(f"symbol {self.symbol!r} of {self.z} is not written as a symbol")
+        self.set("Symbol", Candidate("bodr", self.symbol), "symbol")
 
-    # Phase at room temperature from the chosen melting and boiling points; libelemental's
-    # phase at 0 °C where they are missing, and as a cross-check.
-    phase_text = le.get("Phase", "")
-    listed_phase = phase_text[:1] if phase_text[:1] in ("S", "L", "G") else ""
-    phase_source = melting.source if melting else None
-    if melting is None:
-        phase, phase_source = listed_phase, "libelemental" if listed_phase else None
-    elif melting.value > ROOM_TEMPERATURE_K:
-        phase = "S"
-    elif boiling is None or boiling.value > ROOM_TEMPERATURE_K:
-        phase = "L"
-    else:
-        phase = "G"
-    if listed_phase and phase != listed_phase:
-        report(z, symbol, f"phase: {phase} at 298 K from melting/boiling point, "
-                          f"libelemental {phase_text!r}")
-    if z in NOT_IN_NATURE:
-        row.set("PhaseCode", Candidate("rule", "Y"), "phase")
-    elif phase:
-        row.set("PhaseCode", Candidate(phase_source, phase), "phase")
-    else:
-        report(z, symbol, "phase: no source, left empty")
-        row.set("PhaseCode", None, "phase")
+    def fill_weight(self):
+        self.pick("AtomicWeight", "weight", [
+            blue_obelisk_value(self.bo, self.ka, "mass"),
+            Candidate("pymatgen", pymatgen_value(self.pm, "Atomic mass")),
+            Candidate("libelemental", libelemental_value(self.le.get("Atomic mass"), "g/mol")),
+        ])
 
-    # Density at room temperature in the element's phase there; g/L and kg/m³ to g/cm³.
-    solid = pymatgen_value(pm, "Density of solid", "kg m")
-    if phase == "G":
-        gas = libelemental_value(le.get("Density, gas"), "g/L")
-        density = [Candidate("libelemental", gas.scaleb(-3) if gas is not None else None)]
-    elif phase == "L":
-        density = [Candidate("libelemental", libelemental_value(le.get("Density, liquid"), "g/cm3"))]
-    else:
-        density = [
-            Candidate("pymatgen", solid.scaleb(-3) if solid is not None else None),
-            Candidate("libelemental", libelemental_value(le.get("Density, solid"), "g/cm3")),
+    def fill_temperatures(self):
+        melting = self.pick("MeltingPoint", "melting", [
+            Candidate("libelemental", libelemental_value(self.le.get("Melting point"), "K")),
+            Candidate("pymatgen", pymatgen_value(self.pm, "Melting point", "K")),
+            blue_obelisk_value(self.bo, self.ka, "meltingpoint"),
+        ])
+        candidates = [
+            Candidate("libelemental", libelemental_value(self.le.get("Boiling point"), "K")),
+            Candidate("pymatgen", pymatgen_value(self.pm, "Boiling point", "K")),
+            blue_obelisk_value(self.bo, self.ka, "boilingpoint"),
         ]
-    pick("Density", "density", density)
+        boiling = choose(self.z, self.symbol, "boiling", candidates)
+        # A boiling point not above the melting point is a slip unless a second source
+        # confirms it (arsenic sublimes below its melting point under pressure).
+        if boiling and melting and boiling.value <= melting.value:
+            confirmed = sum(c.value is not None and agree(c.value, boiling.value)
+                            for c in candidates)
+            if confirmed < 2:
+                self.report(f"boiling {plain(boiling.value)} ({boiling.source}) not above "
+                            f"melting {plain(melting.value)} and unconfirmed, left empty")
+                boiling = None
+        self.set("BoilingPoint", boiling, "boiling")
+        return melting, boiling
 
-    # One definition for the whole column: the metallic radius (12-coordinate).
-    metallic = pymatgen_value(pm, "Metallic radius")
-    radius = radius_in_range(z, symbol, "atomic radius",
-                             Candidate("pymatgen", metallic) if metallic is not None else None)
-    row.set("AtomicRadius", radius, "radius")
-    pm_covalent = libelemental_value(le.get("Covalent radius"), "pm")
-    covalent = choose(z, symbol, "covalent radius", [
-        blue_obelisk_value(bo, ka, "radiusCovalent"),
-        Candidate("libelemental", pm_covalent.scaleb(-2) if pm_covalent is not None else None),
-    ])
-    row.set("CovalentRadius", radius_in_range(z, symbol, "covalent radius", covalent), "covalent")
+    def fill_phase(self, melting, boiling):
+        """Phase at room temperature from the chosen melting and boiling points;
+        libelemental's phase at 0 °C where they are missing, and as a cross-check.
+        Returns the phase ("S", "L", "G" or "") whatever the phase code says."""
+        listed_text = self.le.get("Phase", "")
+        listed = listed_text[:1] if listed_text[:1] in ("S", "L", "G") else ""
+        if melting is None:
+            phase, source = listed, "libelemental"
+        elif melting.value > ROOM_TEMPERATURE_K:
+            phase, source = "S", melting.source
+        elif boiling is None or boiling.value > ROOM_TEMPERATURE_K:
+            phase, source = "L", melting.source
+        else:
+            phase, source = "G", boiling.source
+        if listed and phase != listed:
+            self.report(f"phase: {phase} at 298 K from melting/boiling point, "
+                        f"libelemental {listed_text!r}")
+        if self.z in NOT_IN_NATURE:
+            self.set("PhaseCode", Candidate("rule", "Y"), "phase")
+        elif phase:
+            self.set("PhaseCode", Candidate(source, phase), "phase")
+        else:
+            self.report("phase: no source, left empty")
+            self.set("PhaseCode", None, "phase")
+        return phase
 
-    def kj_per_mol(ev):
-        return significant(ev * KJ_PER_MOL_PER_EV, 4) if ev is not None else None
+    def fill_density(self, phase):
+        """Density at room temperature in the phase there; g/L and kg/m³ become g/cm³."""
+        if phase == "G":
+            gas = libelemental_value(self.le.get("Density, gas"), "g/L")
+            candidates = [Candidate("libelemental", scaled(gas, -3))]
+        elif phase == "L":
+            liquid = libelemental_value(self.le.get("Density, liquid"), "g/cm3")
+            candidates = [Candidate("libelemental", liquid)]
+        else:
+            solid = pymatgen_value(self.pm, "Density of solid", "kg m")
+            candidates = [
+                Candidate("pymatgen", scaled(solid, -3)),
+                Candidate("libelemental",
+                          libelemental_value(self.le.get("Density, solid"), "g/cm3")),
+            ]
+        self.pick("Density", "density", candidates)
 
-    # pymatgen's affinities are the newer measurements; the other two are older
-    # compilations of one lineage, so their agreement does not outvote it.
-    pick("ElectronAffinity", "affinity", [
-        Candidate("pymatgen", kj_per_mol(pymatgen_value(pm, "Electron affinity"))),
-        Candidate("bodr", kj_per_mol(leading_number(bo.get("electronAffinity"))[0])),
-        Candidate("libelemental", libelemental_value(le.get("Electron affinity"), "kJ/mol")),
-    ], majority=False)
-    pick("EnthalpyOfFusion", "fusion",
-         [Candidate("libelemental", libelemental_value(le.get("Heat of fusion"), "kJ/mol"))])
-    pick("EnthalpyOfVaporisation", "vaporisation",
-         [Candidate("libelemental", libelemental_value(le.get("Heat of vaporization"), "kJ/mol"))])
+    def fill_radii(self):
+        # One definition for the whole column: pymatgen's metallic radius.
+        metallic = Candidate("pymatgen", pymatgen_value(self.pm, "Metallic radius"))
+        self.set("AtomicRadius", self.radius_in_range("atomic radius", metallic), "radius")
+        covalent_pm = libelemental_value(self.le.get("Covalent radius"), "pm")
+        covalent = choose(self.z, self.symbol, "covalent radius", [
+            blue_obelisk_value(self.bo, self.ka, "radiusCovalent"),
+            Candidate("libelemental", scaled(covalent_pm, -2)),
+        ])
+        self.set("CovalentRadius", self.radius_in_range("covalent radius", covalent), "covalent")
 
-    # Oxidation states: pymatgen's common ones and the rest of its list; the Blue
-    # Obelisk list (kalzium's copy) as the other states where pymatgen has none.
-    common = set(pm.get("Common oxidation states") or [])
-    every = set(pm.get("Oxidation states") or []) | common
-    blue_obelisk = {int(s) for s in (ka.get("oxidation") or "").split(",") if s.strip()}
-    if blue_obelisk - every:
-        report(z, symbol, f"oxidation: kalzium {sorted(blue_obelisk)}, pymatgen {sorted(every)}")
-    oxidation_source = "pymatgen"
-    if not every and blue_obelisk:
-        every, oxidation_source = blue_obelisk, "kalzium"
-    row.values["StableOxidationStates"] = oxidation_text(common)
-    row.values["OxidationStates"] = oxidation_text(every - common)
-    if every:
-        row.sources.setdefault(oxidation_source, []).append("oxidation")
+    def radius_in_range(self, name, candidate):
+        if candidate is None or candidate.value is None:
+            return None
+        low, high = RADIUS_RANGE
+        if not low <= candidate.value <= high:
+            self.report(f"{name} {plain(candidate.value)} Å from {candidate.source} "
+                        f"outside {low}–{high} Å, left empty")
+            return None
+        return candidate
 
-    # Electron configuration: the one most sources give (bodr and kalzium hold one
-    # repository and count once); ties go to the earlier source.
-    configurations = []
-    for source, text in (
-        ("bodr", bo.get("electronicConfiguration")),
-        ("kalzium", ka.get("electronicConfiguration")),
-        ("libelemental", le.get("Electron configuration")),
-        ("pymatgen", pm.get("Electronic structure")),
-    ):
-        configuration = parse_configuration(text, core_electrons)
+    def fill_energies(self):
+        # pymatgen's affinities are the newer measurements; the other two are older
+        # compilations of one lineage, so their agreement does not outvote it.
+        bodr_ev, _ = leading_number(self.bo.get("electronAffinity"))
+        self.pick("ElectronAffinity", "affinity", [
+            Candidate("pymatgen", kj_per_mol(pymatgen_value(self.pm, "Electron affinity"))),
+            Candidate("bodr", kj_per_mol(bodr_ev)),
+            Candidate("libelemental",
+                      libelemental_value(self.le.get("Electron affinity"), "kJ/mol")),
+        ], majority=False)
+        self.pick("EnthalpyOfFusion", "fusion", [
+            Candidate("libelemental", libelemental_value(self.le.get("Heat of fusion"), "kJ/mol")),
+        ])
+        self.pick("EnthalpyOfVaporisation", "vaporisation", [
+            Candidate("libelemental",
+                      libelemental_value(self.le.get("Heat of vaporization"), "kJ/mol")),
+        ])
+
+    def fill_oxidation_states(self):
+        """pymatgen's common states and the rest of its list; the Blue Obelisk list
+        (kalzium's copy) as the other states where pymatgen has none."""
+        common = set(self.pm.get("Common oxidation states") or [])
+        every = set(self.pm.get("Oxidation states") or []) | common
+        listed = {int(s) for s in (self.ka.get("oxidation") or "").split(",") if s.strip()}
+        if listed - every:
+            self.report(f"oxidation: kalzium {sorted(listed)}, pymatgen {sorted(every)}")
+        source = "pymatgen"
+        if not every and listed:
+            every, source = listed, "kalzium"
+        self.values["StableOxidationStates"] = oxidation_text(common)
+        self.values["OxidationStates"] = oxidation_text(every - common)
+        if every:
+            self.note(source, "oxidation")
+
+    def fill_configuration(self):
+        """The configuration most sources give (bodr and kalzium hold one repository
+        and count once); ties go to the earlier source."""
+        configurations = []
+        for source, text in (
+            ("bodr", self.bo.get("electronicConfiguration")),
+            ("kalzium", self.ka.get("electronicConfiguration")),
+            ("libelemental", self.le.get("Electron configuration")),
+            ("pymatgen", self.pm.get("Electronic structure")),
+        ):
+            configuration = parse_configuration(text, self.sources.core_electrons)
+            if configuration is None:
+                continue
+            core, subshells = configuration
+            electrons = self.sources.core_electrons.get(core, 0) + sum(c for _, _, c in subshells)
+            if electrons != self.z:
+                self.report(f"configuration: {source} {text!r} holds {electrons} electrons, "
+                            "ignored")
+                continue
+            if source == "kalzium" and configurations and configurations[0][0] == "bodr":
+                if configuration != configurations[0][1]:
+                    self.report("configuration: bodr and kalzium differ, bodr kept")
+                continue
+            configurations.append((source, configuration))
+        chosen = None
+        if configurations:
+            votes = [sum(c == other for _, other in configurations) for _, c in configurations]
+            source, chosen = configurations[votes.index(max(votes))]
+            if len({c for _, c in configurations}) > 1:
+                listed = ", ".join(f"{s} {configuration_text(c)}" for s, c in configurations)
+                self.report(f"configuration: {listed} -> {configuration_text(chosen)}")
+            self.note(source, "configuration")
+        for index, (label, count) in enumerate(self.orbital_groups(chosen), 1):
+            self.values[f"OrbitalLabel{index}"] = label
+            self.values[f"ElectronCount{index}"] = str(count)
+
+    def orbital_groups(self, configuration):
+        """Four (label, count) pairs: the core in front of the first label, unused groups
+        "0", 0. More than four subshells: the leading ones go as text into the first label."""
         if configuration is None:
-            continue
+            return [("0", 0)] * 4
         core, subshells = configuration
-        electrons = core_electrons.get(core, 0) + sum(count for _, _, count in subshells)
-        if electrons != z:
-            report(z, symbol, f"configuration: {source} {text!r} holds {electrons} electrons, ignored")
-            continue
-        if source == "kalzium" and configurations and configurations[0][0] == "bodr":
-            if configuration != configurations[0][1]:
-                report(z, symbol, "configuration: bodr and kalzium differ, bodr kept")
-            continue
-        configurations.append((source, configuration))
-    chosen_configuration = None
-    if configurations:
-        votes = [sum(c == other for _, other in configurations) for _, c in configurations]
-        source, chosen_configuration = configurations[votes.index(max(votes))]
-        if len({c for _, c in configurations}) > 1:
-            listed = ", ".join(f"{s} {configuration_text(c)}" for s, c in configurations)
-            report(z, symbol, f"configuration: {listed} -> {configuration_text(chosen_configuration)}")
-        row.sources.setdefault(source, []).append("configuration")
-    for index, (label, count) in enumerate(orbital_groups(z, symbol, chosen_configuration), 1):
-        row.values[f"OrbitalLabel{index}"] = label
-        row.values[f"ElectronCount{index}"] = str(count)
+        prefix = f"[{core}]" if core else ""
+        if len(subshells) > 4:
+            folded = subshells[: len(subshells) - 4]
+            prefix += "".join(f"{n}{letter}{count} " for n, letter, count in folded)
+            subshells = subshells[len(folded):]
+            self.report(f"configuration folded into the first label: {prefix}")
+        groups = [(f"{n}{letter}", count) for n, letter, count in subshells]
+        groups[0] = (prefix + groups[0][0], groups[0][1])
+        return groups + [("0", 0)] * (4 - len(groups))
 
-    # Chinese name: gperiodic's catalogue (the only one with the proper characters of
-    # 104-109), keyed by an English name; kalzium's catalogue as the cross-check.
-    english = [bo.get("name"), pm.get("Name"), le.get("Name")]
-    name = next((n for n in map(names.get, english) if n), "")
-    other = next((n for n in map(kalzium_names.get, english) if n), "")
-    if not name:
-        raise ValueError(f"no Chinese name for {z} ({english})")
-    if other != name:
-        report(z, symbol, f"name: gperiodic {name}, kalzium {other}")
-    row.set("ElementName", Candidate("gperiodic", name), "name")
-
-    row.values["SpareInteger"] = "0"
-    row.values["SpareText"] = ""
-    for field in TEXT_FIELDS:
-        if re.search(r"[\t,\r\n]", row.values[field]):
-            raise ValueError(f"{field} of {z} holds a TAB, comma or line break")
-    return row
+    def fill_name(self):
+        """gperiodic's catalogue (the only one with the proper characters of 104-109),
+        keyed by an English name; kalzium's catalogue as the cross-check."""
+        english = [self.bo.get("name"), self.pm.get("Name"), self.le.get("Name")]
+        name = next((n for n in map(self.sources.names.get, english) if n), "")
+        other = next((n for n in map(self.sources.kalzium_names.get, english) if n), "")
+        if not name:
+            raise ValueError(f"no Chinese name for {self.z} ({english})")
+        if other != name:
+            self.report(f"name: gperiodic {name}, kalzium {other}")
+        self.set("ElementName", Candidate("gperiodic", name), "name")
 
 
 def main():
@@ -475,19 +528,9 @@ def main():
                         default=Path(__file__).resolve().parent.parent / "Data" / "elements.tsv")
     arguments = parser.parse_args()
 
-    bodr = load_blue_obelisk(BODR_XML)
-    kalzium = load_blue_obelisk(KALZIUM_XML)
-    pymatgen = load_pymatgen(PYMATGEN_JSON)
-    libelemental = load_libelemental()
-    names = Catalogue(GPERIODIC_MO)
-    kalzium_names = Catalogue(KALZIUM_MO)
-    core_electrons = {entry["symbol"]: z for z, entry in bodr.items()}
-
+    sources = Sources()
     lines = ["\t".join(FIELDS + ["Source"])]
-    for z in range(1, LAST_ELEMENT + 1):
-        row = build_row(z, bodr, kalzium, pymatgen, libelemental, names, kalzium_names,
-                        core_electrons)
-        lines.append("\t".join([row.values[f] for f in FIELDS] + [row.source_text()]))
+    lines += [ElementRow(z, sources).line() for z in range(1, LAST_ELEMENT + 1)]
     arguments.output.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"wrote {arguments.output} ({LAST_ELEMENT} elements)", file=sys.stderr)
 

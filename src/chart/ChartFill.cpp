@@ -28,13 +28,14 @@ void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
     data::ElementFile file(module.ElementFilePath());
     while (!file.AtEnd()) {
         module.ReadElementRecord(file);
+        if (record.AtomicNumber == 0) {
+            // The template cell's record has no row in the chart. It gives no
+            // label either: one that no row takes would stand for the current row.
+            continue;
+        }
         chart.SetColumnCount(1);
         chart.SetRowLabel(QString::fromStdString(record.Symbol));
         chart.SetRowCount(109);
-        if (record.AtomicNumber == 0) {
-            // The template cell's record has no row in the chart.
-            continue;
-        }
         chart.SetRow(record.AtomicNumber);
         if (eachRecord) {
             eachRecord();

@@ -1,5 +1,104 @@
 #include "frm_Chart.h"
 
+#include <array>
+
+#include "ChartFill.h"
+#include "table/frm_PeriodicTable.h"
 #include "table/mod_PeriodicTable.h"
 
-frm_Chart::frm_Chart(mod_PeriodicTable& module) : Form(module.Activation()), module_(module) {}
+namespace {
+
+constexpr std::array<ButtonPair, 10> kButtons{{
+    {1, 120, 120, "原子量曲线", false},
+    {2, 480, 120, "熔点曲线", false},
+    {3, 840, 120, "浮点曲线", false},
+    {4, 1200, 120, "密度曲线", false},
+    {5, 1680, 120, "原子半径", true},
+    {6, 2040, 120, "共有原子阶范围", true},
+    {7, 2520, 120, "电子亲和性 (M-M)/KJ mol^-1", true},
+    {8, 2880, 120, "Enthalpy of Fusion/kJ mol^-1", true},
+    {9, 3240, 120, "Enthalpy of Vaporisation/kJ mol^-1", true},
+    {80, 3960, 120, "图表", false},
+}};
+
+constexpr int16_t kCloseButton = 180;
+
+// The frame keeps this much less than the window; the chart overhangs the
+// frame by this much more, so the frame clips its margins away.
+constexpr float kFrameWidthMargin = 215;
+constexpr float kFrameHeightMargin = 1010;
+constexpr float kChartWidthOverhang = 350;
+constexpr float kChartHeightOverhang = 680;
+
+}  // namespace
+
+frm_Chart::frm_Chart(mod_PeriodicTable& module) : Form(module.Activation()), module_(module) {
+    SetCaption(QStringLiteral("曲线图窗口"));
+    SetBackColor(0x00C0C0C0);
+    SetBorder(Border::Sizable);
+    SetClientSize(6330, 5220);
+
+    fra_Chart = new platform::Frame(this);
+    fra_Chart->Move(0, 600, 6125, 4575);
+    fra_Chart->SetBackColor(0x00C0C0C0);
+    msc_Options = new platform::ChartControl(fra_Chart);
+    msc_Options->Move(-210, -480, 6615, 5250);
+    msc_Options->SetVisible(false);
+
+    for (const ButtonPair& pair : kButtons) {
+        AddButtonPair(
+            this, img_Btns, pair, [this](int16_t index) { img_Btns_Click(index); },
+            [this](int16_t index) { img_Btns_MouseMove(index); });
+    }
+}
+
+void frm_Chart::Load() {
+    SetCaption(QStringLiteral("曲线窗口"));
+    frm_PeriodicTable& table = module_.PeriodicTable().Get();
+    // The chart button that opened this window keeps its highlight enabled.
+    table.img_Btns(kCloseButton).SetVisible(false);
+    table.SetHeight(mod_PeriodicTable::kCollapsedHeight);
+}
+
+void frm_Chart::Resize() {
+    // Too small for the frame (minimised on some desktops): keep the last layout.
+    if (Width() < kFrameWidthMargin || Height() < kFrameHeightMargin) {
+        return;
+    }
+    fra_Chart->SetWidth(Width() - kFrameWidthMargin);
+    msc_Options->SetWidth(fra_Chart->Width() + kChartWidthOverhang);
+    fra_Chart->SetHeight(Height() - kFrameHeightMargin);
+    msc_Options->SetHeight(fra_Chart->Height() + kChartHeightOverhang);
+}
+
+void frm_Chart::Unload() {
+    module_.State.ChartWindowOpen = 0;
+    module_.PeriodicTable().Show();
+}
+
+void frm_Chart::img_Btns_Click(int16_t Index) {
+    AppState& state = module_.State;
+    const platform::Image& clicked = img_Btns(Index);
+    msc_Options->SetVisible(true);
+    SetCaption(clicked.ToolTipText());
+    if (clicked.Index() == kCloseButton) {
+        state.ChartWindowOpen = 0;
+        msc_Options->SetVisible(false);
+        module_.Chart().Unload();
+        return;
+    }
+    if (clicked.Index() >= 101 && clicked.Index() <= 109) {
+        state.ChartProperty = static_cast<int16_t>(clicked.Index() - 101);
+    }
+    // This window charts the radii but never draws the radius view.
+    FillChart(module_, *msc_Options);
+}
+
+void frm_Chart::img_Btns_MouseMove(int16_t Index) {
+    if (Index > 100) {
+        return;
+    }
+    ShowButtonHighlight(img_Btns, Index, module_.State.LastHoverButton);
+}
+
+void frm_Chart::MouseMove() { HideButtonHighlight(img_Btns, module_.State.LastHoverButton); }

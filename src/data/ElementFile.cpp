@@ -73,7 +73,22 @@ bool IsAscii(std::string_view bytes) {
 }
 
 bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    for (const char byte : line) {
+        if (byte != ' ' && byte != '\t') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Fields are a few bytes long; a plain loop beats a call of memchr for each.
+std::size_t FindTab(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\t') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 class Converter {
@@ -145,7 +160,7 @@ public:
         std::string_view rest = line_;
         for (int index = 0; index < kNumericFieldCount; ++index) {
             const int field = index + 1;
-            const std::size_t tab = rest.find('\t');
+            const std::size_t tab = FindTab(rest);
             StoreNumber(rest.substr(0, tab), field, kNumericFields[index], record);
             if (tab == std::string_view::npos) {
                 Fail(field + 1, field < kNumericFieldCount
@@ -157,7 +172,7 @@ public:
         }
 
         for (int tabs = 0; tabs < kTextPartTabs; ++tabs) {
-            const std::size_t tab = rest.find('\t');
+            const std::size_t tab = FindTab(rest);
             if (tab == std::string_view::npos) {
                 Fail(kNumericFieldCount + tabs + 2, "缺失：文本部分只有 " + std::to_string(tabs) +
                                                         " 个 TAB，要有九个");
@@ -243,16 +258,17 @@ private:
 
     void StoreNumber(std::string_view text, int field, const NumericField& target,
                      ElementRecord& record) {
-        if (IsBlank(text)) {
+        double value = 0;
+        if (!ParseNumber(text, value)) {
+            if (!IsBlank(text)) {
+                Fail(field, "不是数字：" + Quoted(text));
+            }
+            // An empty field is no value, which only a single can hold.
             if (target.Integer) {
                 Fail(field, "是空的，这里要有一个整数");
             }
             record.*target.Single = std::numeric_limits<float>::quiet_NaN();
             return;
-        }
-        double value = 0;
-        if (!ParseNumber(text, value)) {
-            Fail(field, "不是数字：" + Quoted(text));
         }
         if (target.Integer) {
             const double whole = RoundHalfEven(value);

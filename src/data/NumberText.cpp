@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
@@ -75,91 +76,99 @@ std::string SingleToText(float value) {
 }
 
 bool ParseNumber(std::string_view text, double& value) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
+    const char* next = text.data();
+    const char* end = next + text.size();
+    while (next < end && *next == ' ') {
+        ++next;
     }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
+    while (end > next && end[-1] == ' ') {
+        --end;
     }
-    if (text.empty()) {
+    if (next == end) {
         return false;
     }
 
     // The syntax is checked here, since from_chars would also take "inf",
     // "nan" and more. Meanwhile the digits are gathered, so that the usual
     // short numbers convert exactly without from_chars.
-    std::size_t i = 0;
-    const auto isDigit = [&](std::size_t at) {
-        return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    const auto isDigit = [&end](const char* at) {
+        return at < end && static_cast<unsigned char>(*at - '0') < 10;
     };
-    const bool negative = text[0] == '-';
-    if (text[0] == '+' || negative) {
-        ++i;
+    const bool negative = *next == '-';
+    if (*next == '+' || negative) {
+        ++next;
     }
-    const std::size_t numberStart = text[0] == '+' ? 1 : 0;
+    const char* const number = negative ? next - 1 : next;
 
+    // value = mantissa * 10^(decimalExponent + exponent); digits past the
+    // 19th, which would overflow the mantissa, only move the exponent.
     std::uint64_t mantissa = 0;
-    int significantDigits = 0;  // counted from the first non-zero digit
-    long decimalExponent = 0;   // value = mantissa * 10^decimalExponent
-    std::size_t digitCount = 0;
-    const auto addDigit = [&](char digit, bool fraction) {
-        ++digitCount;
-        if (significantDigits == 0 && digit == '0') {
-            decimalExponent -= fraction ? 1 : 0;
-            return;
-        }
+    int significantDigits = 0;
+    long decimalExponent = 0;
+    const char* const integerStart = next;
+    while (next < end && *next == '0') {
+        ++next;
+    }
+    for (; isDigit(next); ++next, ++significantDigits) {
         if (significantDigits < 19) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(digit - '0');
-            decimalExponent -= fraction ? 1 : 0;
-        } else if (!fraction) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*next - '0');
+        } else {
             ++decimalExponent;
         }
-        ++significantDigits;
-    };
-    while (isDigit(i)) {
-        addDigit(text[i++], false);
     }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (isDigit(i)) {
-            addDigit(text[i++], true);
+    bool hasDigits = next > integerStart;
+    if (next < end && *next == '.') {
+        const char* const fractionStart = ++next;
+        if (significantDigits == 0) {
+            for (; next < end && *next == '0'; ++next) {
+                --decimalExponent;
+            }
         }
+        for (; isDigit(next); ++next, ++significantDigits) {
+            if (significantDigits < 19) {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*next - '0');
+                --decimalExponent;
+            }
+        }
+        hasDigits = hasDigits || next > fractionStart;
     }
-    if (digitCount == 0) {
+    if (!hasDigits) {
         return false;
     }
     long exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
+    if (next < end && (*next == 'E' || *next == 'e')) {
+        ++next;
+        const bool negativeExponent = next < end && *next == '-';
+        if (next < end && (*next == '+' || *next == '-')) {
+            ++next;
         }
-        if (!isDigit(i)) {
+        if (!isDigit(next)) {
             return false;
         }
-        while (isDigit(i)) {
+        for (; isDigit(next); ++next) {
             if (exponent < 1000000) {
-                exponent = exponent * 10 + (text[i] - '0');
+                exponent = exponent * 10 + (*next - '0');
             }
-            ++i;
         }
         if (negativeExponent) {
             exponent = -exponent;
         }
     }
-    if (i != text.size()) {
+    if (next != end) {
         return false;
     }
 
+    if (mantissa == 0) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
     // Up to 15 digits and a power of ten up to 10^22 are exact in a double,
     // so one multiplication or division rounds correctly.
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const long power = decimalExponent + exponent;
-    if (mantissa == 0 || (significantDigits <= 15 && power >= -22 && power <= 22)) {
+    if (significantDigits <= 15 && power >= -22 && power <= 22) {
         const auto whole = static_cast<double>(mantissa);
         const double magnitude =
             power >= 0 ? whole * kPowersOfTen[power] : whole / kPowersOfTen[-power];
@@ -168,16 +177,16 @@ bool ParseNumber(std::string_view text, double& value) {
     }
 
     double parsed = 0;
-    const auto result = std::from_chars(text.data() + numberStart, text.data() + text.size(), parsed);
+    const auto result = std::from_chars(number, end, parsed);
     if (result.ec == std::errc::result_out_of_range) {
         // Beyond double: infinity lets the caller report the overflow. The
-        // position of the first significant digit tells huge from tiny.
-        const long firstDigitPower = decimalExponent + exponent + significantDigits;
+        // power of the first significant digit tells huge from tiny.
+        const long firstDigitPower = power + std::min(significantDigits, 19);
         parsed = firstDigitPower > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         if (negative) {
             parsed = -parsed;
         }
-    } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+    } else if (result.ec != std::errc() || result.ptr != end) {
         return false;
     }
     value = parsed;

@@ -191,6 +191,8 @@ private:
 
 ChartControl::Impl::Impl(ChartControl* owner) : owner_(owner), chart_(new QChart) {
     view_ = new PlotView(chart_, owner, [this](double x) { return ToolTipAtX(x); });
+    // The control is already visible, and a child added later is not shown with it.
+    view_->show();
 
     const QFont axisFont = MakeFont(QStringLiteral("Arial"), 8);
     chart_->setMargins(kChartMargins);

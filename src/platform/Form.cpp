@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -14,10 +15,17 @@ namespace platform {
 namespace {
 
 // Without a window manager (Xvfb, offscreen) a window has no frame of its own;
-// these stand in for a title bar and borders so the outer size still holds.
+// these stand in for a title bar and borders so the outer size still holds:
+// 22 pixels of height in all.
 constexpr int kFallbackBorder = 3;
-constexpr int kFallbackTitle = 19;
+constexpr int kFallbackTitle = 16;
 constexpr int kFallbackToolTitle = 15;
+
+// The offscreen platform makes up a 2-pixel frame of its own once a window is
+// shown; taking it would change the outer size between before and after show.
+bool HasWindowManagerFrames() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
 
 }  // namespace
 
@@ -60,7 +68,7 @@ void Form::SetBorder(Border border, bool showInTaskbar) {
 }
 
 Form::Margins Form::NonClient() const {
-    if (isVisible()) {
+    if (isVisible() && HasWindowManagerFrames()) {
         const QRect outer = frameGeometry();
         const QRect inner = geometry();
         if (outer != inner) {
@@ -121,7 +129,8 @@ void Form::ApplyPosition() {
 }
 
 void Form::EnsureDrawingCovers(const QSize& size) {
-    if (drawing_.width() >= size.width() && drawing_.height() >= size.height()) {
+    const QSizeF held = drawing_.deviceIndependentSize();
+    if (held.width() >= size.width() && held.height() >= size.height()) {
         return;
     }
     const qreal ratio = devicePixelRatioF();

@@ -32,6 +32,14 @@ OptionButton::OptionButton(QWidget* parent, int16_t index) : Control<QRadioButto
     setAutoFillBackground(true);
 }
 
+void OptionButton::SetValue(int16_t value) {
+    // Qt keeps the checked button of an exclusive group checked.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(value != 0 && exclusive);
+    setChecked(value != 0);
+    setAutoExclusive(exclusive);
+}
+
 void OptionButton::SetBackColor(int32_t color) {
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ToQColor(color));

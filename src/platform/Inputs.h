@@ -24,7 +24,8 @@ public:
     explicit OptionButton(QWidget* parent, int16_t index = 0);
 
     int16_t Value() const { return isChecked() ? -1 : 0; }
-    void SetValue(int16_t value) { setChecked(value != 0); }
+    // 0 clears even the selected button, leaving none of its group selected.
+    void SetValue(int16_t value);
     void SetCaption(const QString& caption) { setText(caption); }
     void SetBackColor(int32_t color);
     void SetForeColor(int32_t color);

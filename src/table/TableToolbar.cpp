@@ -1,6 +1,69 @@
 // The table window's toolbar commands and the fill of its docked chart.
+#include "chart/ChartFill.h"
+#include "chart/frm_Chart.h"
 #include "frm_PeriodicTable.h"
 #include "mod_PeriodicTable.h"
+#include "options/frm_Options.h"
+#include "platform/MessageBox.h"
 
-void frm_PeriodicTable::img_Btns_Click(int16_t) {}
-void frm_PeriodicTable::GetChartAndGraph() {}
+void frm_PeriodicTable::img_Btns_Click(int16_t Index) {
+    AppState& state = module_.State;
+
+    // Property buttons 101 to 109 chart properties 0 to 8.
+    if (Index >= 101 && Index <= 109) {
+        state.ChartProperty = static_cast<int16_t>(Index - 101);
+    }
+    if (Index == 183) {
+        platform::MsgBox(this,
+                         QStringLiteral("Zarnik编译发布") + QStringLiteral("\r\n") +
+                             mod_PeriodicTable::MakerAddress(),
+                         platform::MsgBoxButtons::OkOnly, QStringLiteral("关于"));
+    }
+    if (Index == 181) {
+        module_.Options().Show();
+    }
+    if (Index == 190) {
+        const int16_t answer =
+            platform::MsgBox(this, QStringLiteral("你想退出程序吗?"),
+                             platform::MsgBoxButtons::YesNo, QStringLiteral("退出程序?"));
+        if (answer == platform::kMsgBoxYes) {
+            // Ends at once: nothing is recorded, refilled or saved.
+            module_.End();
+            return;
+        }
+    }
+    if (Index == 182 && state.TableShown == 0) {
+        RestoreTable();
+    }
+    if (Index == 180 && state.ChartWindowMode == 0) {
+        // Any height other than exactly the collapsed one counts as expanded.
+        if (Height() == mod_PeriodicTable::kCollapsedHeight) {
+            const double expanded =
+                static_cast<double>(msc_Options->Height()) + mod_PeriodicTable::kCollapsedHeight;
+            SetHeight(static_cast<float>(expanded));
+        } else {
+            SetHeight(mod_PeriodicTable::kCollapsedHeight);
+        }
+    }
+    if (Index == 180 && state.ChartWindowMode == 1) {
+        module_.Chart().Show();
+        state.ChartWindowOpen = -1;
+    }
+
+    state.LastButton = Index;
+    if (Index == 105 || Index == 106) {
+        // A new radius sweep starts from a clean drawing.
+        Cls();
+    }
+    GetChartAndGraph();
+}
+
+void frm_PeriodicTable::GetChartAndGraph() {
+    const AppState& state = module_.State;
+    // The radius view is drawn in the same pass over the file as the chart.
+    FillChart(module_, *msc_Options, [this, &state] {
+        if (state.LastButton == 105 || state.LastButton == 106) {
+            DrawCircleForRadii();
+        }
+    });
+}

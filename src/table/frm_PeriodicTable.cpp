@@ -222,13 +222,16 @@ void frm_PeriodicTable::CreateCard() {
     }
 
     // Orbital texts at even indices; the electron counts after them sit 45
-    // twips higher in a smaller face, so they read as exponents.
+    // twips higher in the window's smaller default face, so they read as
+    // exponents.
     for (int16_t i = 0; i < 8; ++i) {
         const bool count = i % 2 == 1;
         auto* label = new platform::Label(pic_Elements, i);
         label->Move(0, count ? 2115 : 2160, 0, count ? 195 : 240);
         label->SetBackStyle(0);
-        label->SetFontFace(QStringLiteral("MS Sans Serif"), count ? 7 : 9.75, false);
+        if (!count) {
+            label->SetFontFace(QStringLiteral("MS Sans Serif"), 9.75, false);
+        }
         label->SetForeColor(text);
         label->SetAutoSize(true);
         label->SetToolTipText(QStringLiteral("电子结构"));

@@ -1,0 +1,538 @@
+// The chart control: its grid, the program's fill sequence, the curves drawn
+// from the grid and the tool tip under the pointer.
+
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QtTest>
+#include <optional>
+
+#include "platform/ChartControl.h"
+#include "platform/RuntimeError.h"
+
+using platform::ChartControl;
+
+namespace QTest {
+template <>
+char* toString(const std::optional<double>& value) {
+    return value ? QTest::toString(*value) : qstrdup("no value");
+}
+}  // namespace QTest
+
+namespace {
+
+// Lets the chart redraw what the setters changed.
+void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QChartView* ViewOf(const ChartControl& control) { return control.findChild<QChartView*>(); }
+
+// The runs of a series as drawn: one entry per non-empty line series, holding
+// its rows ("1-2", "4").
+QStringList DrawnRuns(const ChartControl& control, const QString& name) {
+    QStringList runs;
+    for (QAbstractSeries* series : ViewOf(control)->chart()->series()) {
+        const auto* line = qobject_cast<QLineSeries*>(series);
+        if (line == nullptr || line->name() != name || line->count() == 0) {
+            continue;
+        }
+        const QList<QPointF> points = line->points();
+        const auto first = static_cast<int>(points.first().x());
+        const auto last = static_cast<int>(points.last().x());
+        runs << (first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
+    }
+    return runs;
+}
+
+QStringList VisibleLegendNames(const ChartControl& control) {
+    QLegend* legend = ViewOf(control)->chart()->legend();
+    QStringList names;
+    if (!legend->isVisible()) {
+        return names;
+    }
+    for (QLegendMarker* marker : legend->markers()) {
+        if (marker->isVisible()) {
+            names << marker->label();
+        }
+    }
+    return names;
+}
+
+// What the program gives the chart for each record of the element file.
+void FillRecord(ChartControl& control, const QString& symbol, int16_t number, const QString& value) {
+    control.SetColumnCount(1);
+    control.SetRowLabel(symbol);
+    control.SetRowCount(109);
+    control.SetRow(number);
+    control.SetData(value);
+}
+
+// Records written "symbol number value".
+void Fill(ChartControl& control, const QStringList& records) {
+    for (const QString& record : records) {
+        const QStringList fields = record.split(QLatin1Char(' '));
+        FillRecord(control, fields[0], static_cast<int16_t>(fields[1].toInt()), fields[2]);
+    }
+}
+
+// Steps on the grid written "L<label>", "R<row>", "N<row count>", "D<value>".
+void RunSteps(ChartControl& control, const QStringList& steps) {
+    for (const QString& step : steps) {
+        const QString argument = step.mid(1);
+        switch (step.at(0).toLatin1()) {
+            case 'L':
+                control.SetRowLabel(argument);
+                break;
+            case 'R':
+                control.SetRow(static_cast<int16_t>(argument.toInt()));
+                break;
+            case 'N':
+                control.SetRowCount(static_cast<int16_t>(argument.toInt()));
+                break;
+            case 'D':
+                control.SetData(argument);
+                break;
+        }
+    }
+}
+
+QStringList LabelsOf(const ChartControl& control) {
+    QStringList labels;
+    for (int16_t row = 1; row <= control.RowCount(); ++row) {
+        labels << control.RowLabelOf(row);
+    }
+    return labels;
+}
+
+// A pointer move without a button held, sent the way the window system's are:
+// to the widget under the pointer, going on to its parents while unaccepted.
+void MovePointer(QWidget* widget, const QPoint& pos) {
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+class PointerWatcher : public QWidget {
+public:
+    int moves = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        ++moves;
+        event->accept();
+    }
+};
+
+}  // namespace
+
+class TestChartControl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designTimeGrid();
+    void fill_data();
+    void fill();
+    void secondFillKeepsRowsItDoesNotName();
+    void rowLabels_data();
+    void rowLabels();
+    void rowCount_data();
+    void rowCount();
+    void columnCount_data();
+    void columnCount();
+    void setData_data();
+    void setData();
+    void curveSegments_data();
+    void curveSegments();
+    void legendNamesEachSeriesOnce();
+    void toolTipText_data();
+    void toolTipText();
+    void toolTipUnderPointer();
+    void invalidRowOrColumn_data();
+    void invalidRowOrColumn();
+    void paintsAfterFill();
+};
+
+void TestChartControl::designTimeGrid() {
+    ChartControl control(nullptr);
+    QCOMPARE(control.ColumnCount(), 4);
+    QCOMPARE(control.RowCount(), 5);
+    QCOMPARE(control.Row(), 1);
+    QCOMPARE(control.Column(), 1);
+    QCOMPARE(LabelsOf(control), QStringList({"R1", "R2", "R3", "R4", "R5"}));
+    QCOMPARE(control.RowLabel(), QStringLiteral("R1"));
+    for (int16_t column = 1; column <= 4; ++column) {
+        for (int16_t row = 1; row <= 5; ++row) {
+            QVERIFY2(control.ValueOf(row, column).has_value(),
+                     qPrintable(QStringLiteral("row %1 series %2").arg(row).arg(column)));
+        }
+    }
+    QCOMPARE(control.Data().toDouble(), *control.ValueOf(1, 1));
+
+    Settle();
+    for (const QString name : {"C1", "C2", "C3", "C4"}) {
+        QCOMPARE(DrawnRuns(control, name), QStringList({"1-5"}));
+    }
+    QCOMPARE(VisibleLegendNames(control), QStringList({"C1", "C2", "C3", "C4"}));
+}
+
+void TestChartControl::fill_data() {
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("in atomic number order")
+        << QStringList{"H 1 0.0000899", "He 2 0.0001785", "Li 3 0.534", "Fe 26 7.874"};
+    QTest::newRow("in reverse order") << QStringList{"Mt 109 -1", "Fe 26 7.874", "H 1 0.0000899"};
+    QTest::newRow("scattered") << QStringList{"Fe 26 1811", "Mt 109 0", "H 1 14.01", "Au 79 1337.33"};
+}
+
+void TestChartControl::fill() {
+    QFETCH(QStringList, records);
+    ChartControl control(nullptr);
+    Fill(control, records);
+
+    QCOMPARE(control.ColumnCount(), 1);
+    QCOMPARE(control.RowCount(), 109);
+    QSet<int> named;
+    for (const QString& record : records) {
+        const QStringList fields = record.split(QLatin1Char(' '));
+        const auto row = static_cast<int16_t>(fields[1].toInt());
+        named.insert(row);
+        QCOMPARE(control.RowLabelOf(row), fields[0]);
+        QCOMPARE(control.ValueOf(row), std::optional<double>(fields[2].toDouble()));
+    }
+    QCOMPARE(control.Row(), records.last().split(QLatin1Char(' '))[1].toInt());
+    QCOMPARE(control.RowLabel(), records.last().split(QLatin1Char(' '))[0]);
+    for (int16_t row = 6; row <= 109; ++row) {
+        if (!named.contains(row)) {
+            QCOMPARE(control.RowLabelOf(row), QStringLiteral("R%1").arg(row));
+            QCOMPARE(control.ValueOf(row), std::optional<double>());
+        }
+    }
+}
+
+void TestChartControl::secondFillKeepsRowsItDoesNotName() {
+    ChartControl control(nullptr);
+    Fill(control, {"H 1 14.01", "He 2 0.95", "Li 3 453.69", "Fe 26 1811"});
+    Fill(control, {"He 2 4.22", "Fe 26 3134"});
+
+    QCOMPARE(control.RowLabelOf(1), QStringLiteral("H"));
+    QCOMPARE(control.ValueOf(1), std::optional<double>(14.01));
+    QCOMPARE(control.RowLabelOf(2), QStringLiteral("He"));
+    QCOMPARE(control.ValueOf(2), std::optional<double>(4.22));
+    QCOMPARE(control.RowLabelOf(3), QStringLiteral("Li"));
+    QCOMPARE(control.ValueOf(3), std::optional<double>(453.69));
+    QCOMPARE(control.ValueOf(26), std::optional<double>(3134));
+    // Rows 4 and 5 were never filled: the sample's first series stays there.
+    QCOMPARE(control.RowLabelOf(5), QStringLiteral("R5"));
+    QVERIFY(control.ValueOf(5).has_value());
+    QCOMPARE(control.RowCount(), 109);
+}
+
+void TestChartControl::rowLabels_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("currentLabel");
+
+    QTest::newRow("label before its row") << QStringList{"LH", "R3"}
+                                          << QStringList{"R1", "R2", "H", "R4", "R5"} << "H";
+    QTest::newRow("row count between label and row")
+        << QStringList{"LH", "N7", "R6"} << QStringList{"R1", "R2", "R3", "R4", "R5", "H", "R7"}
+        << "H";
+    QTest::newRow("row made current again keeps its label")
+        << QStringList{"LA", "R2", "LB", "R4", "R2"} << QStringList{"R1", "A", "R3", "B", "R5"}
+        << "A";
+    QTest::newRow("later label replaces a waiting one")
+        << QStringList{"LA", "LB", "R2"} << QStringList{"R1", "B", "R3", "R4", "R5"} << "B";
+    QTest::newRow("label after its row, then the value")
+        << QStringList{"R3", "LX", "D1", "R5"} << QStringList{"R1", "R2", "X", "R4", "R5"}
+        << "R5";
+    QTest::newRow("label after its row, nothing later")
+        << QStringList{"R3", "LX"} << QStringList{"R1", "R2", "X", "R4", "R5"} << "X";
+    QTest::newRow("value taken: the next row keeps its own label")
+        << QStringList{"LA", "D1", "R2"} << QStringList{"A", "R2", "R3", "R4", "R5"} << "R2";
+}
+
+void TestChartControl::rowLabels() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, currentLabel);
+    ChartControl control(nullptr);
+    RunSteps(control, steps);
+    QCOMPARE(LabelsOf(control), labels);
+    QCOMPARE(control.RowLabel(), currentLabel);
+}
+
+void TestChartControl::rowCount_data() {
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("kept");  // rows that keep the sample's label and values
+
+    QTest::newRow("count it has") << QList<int>{5, 5} << 5 << 5;
+    QTest::newRow("grow") << QList<int>{8} << 8 << 5;
+    QTest::newRow("shrink") << QList<int>{3} << 3 << 3;
+    QTest::newRow("shrink and grow again") << QList<int>{2, 109} << 109 << 2;
+    QTest::newRow("zero") << QList<int>{0} << 1 << 1;
+    QTest::newRow("negative") << QList<int>{-3} << 1 << 1;
+}
+
+void TestChartControl::rowCount() {
+    QFETCH(QList<int>, counts);
+    QFETCH(int, rowCount);
+    QFETCH(int, kept);
+    ChartControl sample(nullptr);
+    ChartControl control(nullptr);
+    control.SetRow(5);
+    int currentRow = 5;  // losing the current row makes the last row current
+    for (const int count : counts) {
+        control.SetRowCount(static_cast<int16_t>(count));
+        currentRow = std::min(currentRow, std::max(count, 1));
+    }
+    QCOMPARE(control.RowCount(), rowCount);
+    QCOMPARE(control.Row(), currentRow);
+    for (int16_t row = 1; row <= rowCount; ++row) {
+        for (int16_t column = 1; column <= 4; ++column) {
+            const auto expected = row <= kept ? sample.ValueOf(row, column) : std::nullopt;
+            QCOMPARE(control.ValueOf(row, column), expected);
+        }
+        QCOMPARE(control.RowLabelOf(row), QStringLiteral("R%1").arg(row));
+    }
+}
+
+void TestChartControl::columnCount_data() {
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("columnCount");
+    QTest::addColumn<int>("kept");  // series that keep the sample's values
+
+    QTest::newRow("count it has") << QList<int>{4} << 4 << 4;
+    QTest::newRow("grow") << QList<int>{6} << 6 << 4;
+    QTest::newRow("one, as the fill gives it") << QList<int>{1, 1} << 1 << 1;
+    QTest::newRow("shrink and grow again") << QList<int>{2, 4} << 4 << 2;
+    QTest::newRow("zero") << QList<int>{0} << 1 << 1;
+}
+
+void TestChartControl::columnCount() {
+    QFETCH(QList<int>, counts);
+    QFETCH(int, columnCount);
+    QFETCH(int, kept);
+    ChartControl sample(nullptr);
+    ChartControl control(nullptr);
+    control.SetColumn(4);
+    int currentColumn = 4;
+    for (const int count : counts) {
+        control.SetColumnCount(static_cast<int16_t>(count));
+        currentColumn = std::min(currentColumn, std::max(count, 1));
+    }
+    QCOMPARE(control.ColumnCount(), columnCount);
+    QCOMPARE(control.Column(), currentColumn);
+    QCOMPARE(LabelsOf(control), LabelsOf(sample));
+    for (int16_t column = 1; column <= columnCount; ++column) {
+        for (int16_t row = 1; row <= 5; ++row) {
+            const auto expected = column <= kept ? sample.ValueOf(row, column) : std::nullopt;
+            QCOMPARE(control.ValueOf(row, column), expected);
+        }
+    }
+    Settle();
+    QStringList drawn;
+    for (int column = 1; column <= columnCount; ++column) {
+        drawn << QStringLiteral("C%1 %2")
+                     .arg(column)
+                     .arg(DrawnRuns(control, QStringLiteral("C%1").arg(column)).join(','));
+    }
+    QStringList expectedDrawn;
+    for (int column = 1; column <= columnCount; ++column) {
+        expectedDrawn << QStringLiteral("C%1 %2").arg(column).arg(column <= kept ? "1-5" : "");
+    }
+    QCOMPARE(drawn, expectedDrawn);
+}
+
+void TestChartControl::setData_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<double>>("value");
+
+    QTest::newRow("whole number") << "1811" << std::optional<double>(1811);
+    QTest::newRow("small decimal") << "0.0000899" << std::optional<double>(0.0000899);
+    QTest::newRow("negative") << "-0.5" << std::optional<double>(-0.5);
+    QTest::newRow("exponent") << "1.513239E+07" << std::optional<double>(1.513239e7);
+    QTest::newRow("blanks around") << " 7.874 " << std::optional<double>(7.874);
+    QTest::newRow("zero") << "0" << std::optional<double>(0);
+    QTest::newRow("empty") << "" << std::optional<double>();
+    QTest::newRow("word") << "abc" << std::optional<double>();
+    QTest::newRow("decimal comma") << "1,5" << std::optional<double>();
+    QTest::newRow("trailing text") << "12kg" << std::optional<double>();
+    QTest::newRow("not a number") << "nan" << std::optional<double>();
+}
+
+void TestChartControl::setData() {
+    QFETCH(QString, text);
+    QFETCH(std::optional<double>, value);
+    ChartControl control(nullptr);
+    control.SetRow(3);
+    control.SetColumn(2);
+    control.SetData(text);
+    QCOMPARE(control.ValueOf(3, 2), value);
+    if (value) {
+        QCOMPARE(control.Data().toDouble(), *value);
+    } else {
+        QCOMPARE(control.Data(), QString());
+    }
+    // Its neighbours are untouched.
+    QVERIFY(control.ValueOf(3, 1).has_value());
+    QVERIFY(control.ValueOf(2, 2).has_value());
+}
+
+void TestChartControl::curveSegments_data() {
+    QTest::addColumn<QList<int>>("cleared");
+    QTest::addColumn<QStringList>("runs");
+
+    QTest::newRow("all rows") << QList<int>{} << QStringList{"1-5"};
+    QTest::newRow("gap in the middle") << QList<int>{3} << QStringList{"1-2", "4-5"};
+    QTest::newRow("first and last") << QList<int>{1, 5} << QStringList{"2-4"};
+    QTest::newRow("isolated points") << QList<int>{2, 4} << QStringList{"1", "3", "5"};
+    QTest::newRow("none left") << QList<int>{1, 2, 3, 4, 5} << QStringList{};
+}
+
+void TestChartControl::curveSegments() {
+    QFETCH(QList<int>, cleared);
+    QFETCH(QStringList, runs);
+    ChartControl control(nullptr);
+    // Split first, then mend: segments left over from a split draw nothing.
+    for (const int16_t row : {2, 4}) {
+        control.SetRow(row);
+        control.SetData(QString());
+    }
+    Settle();
+    control.SetColumnCount(1);
+    for (int16_t row = 1; row <= 5; ++row) {
+        control.SetRow(row);
+        control.SetData(cleared.contains(row) ? QString() : QString::number(row * 10));
+    }
+    Settle();
+
+    QCOMPARE(DrawnRuns(control, "C1"), runs);
+    QVERIFY(!ViewOf(control)->chart()->legend()->isVisible());
+    for (QAbstractSeries* series : ViewOf(control)->chart()->series()) {
+        const auto* line = qobject_cast<QLineSeries*>(series);
+        QVERIFY(line != nullptr);
+        QVERIFY(line->pointsVisible());
+        QCOMPARE(line->color(), qobject_cast<QLineSeries*>(ViewOf(control)->chart()->series()[0])->color());
+    }
+}
+
+void TestChartControl::legendNamesEachSeriesOnce() {
+    ChartControl control(nullptr);
+    control.SetColumn(2);
+    control.SetRow(3);
+    control.SetData(QString());
+    Settle();
+    QCOMPARE(DrawnRuns(control, "C2"), QStringList({"1-2", "4-5"}));
+    QCOMPARE(VisibleLegendNames(control), QStringList({"C1", "C2", "C3", "C4"}));
+}
+
+void TestChartControl::toolTipText_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("whole number") << "1811" << "Fe: 1811";
+    QTest::newRow("small decimal") << "0.0000899" << "Fe: 0.0000899";
+    QTest::newRow("seven digits") << "3.14159265" << "Fe: 3.141593";
+    QTest::newRow("negative") << "-0.5" << "Fe: -0.5";
+    QTest::newRow("large") << "1.513239E+07" << "Fe: 1.513239e+07";
+    QTest::newRow("no value") << "" << "";
+}
+
+void TestChartControl::toolTipText() {
+    QFETCH(QString, value);
+    QFETCH(QString, toolTip);
+    ChartControl control(nullptr);
+    FillRecord(control, "Fe", 26, value);
+    QCOMPARE(control.ToolTipOf(26), toolTip);
+}
+
+void TestChartControl::toolTipUnderPointer() {
+    PointerWatcher form;
+    form.setMouseTracking(true);
+    form.resize(640, 300);
+    ChartControl control(&form);
+    control.Move(0, 0, 9015, 3855);
+    Fill(control, {"H 1 14.01", "He 2 0.95", "Li 3 453.69", "Be 4 1560", "B 5 2349"});
+    control.SetRow(3);
+    control.SetData(QString());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Settle();
+
+    QChartView* view = ViewOf(control);
+    QChart* chart = view->chart();
+    const auto pointerAt = [&](double row, double value) {
+        const QPointF inChart = chart->mapToPosition(QPointF(row, value), chart->series().first());
+        return view->mapFromScene(chart->mapToScene(inChart));
+    };
+    MovePointer(view->viewport(), pointerAt(4, 1560));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Be: 1560"));
+    // Row 3 has no value; a bit left of it row 2 is the nearest that has one.
+    MovePointer(view->viewport(), pointerAt(2.9, 100));
+    QCOMPARE(QToolTip::text(), QStringLiteral("He: 0.95"));
+    QCOMPARE(form.moves, 0);
+    QToolTip::hideText();
+}
+
+void TestChartControl::invalidRowOrColumn_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("row 0") << 0 << 1;
+    QTest::newRow("negative row") << -1 << 1;
+    QTest::newRow("row past the count") << 6 << 1;
+    QTest::newRow("column 0") << 1 << 0;
+    QTest::newRow("column past the count") << 1 << 5;
+}
+
+void TestChartControl::invalidRowOrColumn() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    ChartControl control(nullptr);
+    control.SetRow(2);
+    control.SetRowLabel("X");
+    if (row != 1) {
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, control.SetRow(static_cast<int16_t>(row)));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError,
+                                 control.SetColumn(static_cast<int16_t>(column)));
+    }
+    QCOMPARE(control.Row(), 2);
+    QCOMPARE(control.Column(), 1);
+    // The label still waits for its row.
+    control.SetRow(4);
+    QCOMPARE(control.RowLabelOf(4), QStringLiteral("X"));
+    QCOMPARE(control.RowLabelOf(2), QStringLiteral("R2"));
+}
+
+void TestChartControl::paintsAfterFill() {
+    ChartControl control(nullptr);
+    control.Move(-210, -480, 9015, 3855);
+    QStringList records;
+    for (int row = 1; row <= 109; ++row) {
+        records << QStringLiteral("E%1 %1 %2").arg(row).arg(row % 7 == 0 ? "x" : QString::number(row * 1.5));
+    }
+    Fill(control, records);
+    Settle();
+    const QImage image = control.grab().toImage();
+    image.save("/tmp/chartbuild/fill.png");
+    QCOMPARE(image.size(), QSize(601, 257));
+    // Something of the series' colour is drawn.
+    const QColor color = qobject_cast<QLineSeries*>(ViewOf(control)->chart()->series().first())->color();
+    bool found = false;
+    for (int y = 0; y < image.height() && !found; ++y) {
+        for (int x = 0; x < image.width() && !found; ++x) {
+            found = image.pixelColor(x, y) == color;
+        }
+    }
+    QVERIFY(found);
+}
+
+QTEST_MAIN(TestChartControl)
+#include "test_chart_control.moc"
