@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QHelpEvent>
 #include <QLegend>
 #include <QLegendMarker>
@@ -195,6 +196,7 @@ ChartControl::Impl::Impl(ChartControl* owner) : owner_(owner), chart_(new QChart
     view_->show();
 
     const QFont axisFont = MakeFont(QStringLiteral("Arial"), 8);
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
     chart_->setMargins(kChartMargins);
     chart_->setBackgroundRoundness(0);
     chart_->legend()->setAlignment(Qt::AlignRight);
