@@ -31,7 +31,9 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
-QChartView* ViewOf(const ChartControl& control) { return control.findChild<QChartView*>(); }
+QChartView* ViewOf(const ChartControl& control) {
+    return control.findChild<QChartView*>();
+}
 
 // The runs of a series as drawn: one entry per non-empty line series, holding
 // its rows ("1-2", "4").
@@ -45,7 +47,8 @@ QStringList DrawnRuns(const ChartControl& control, const QString& name) {
         const QList<QPointF> points = line->points();
         const auto first = static_cast<int>(points.first().x());
         const auto last = static_cast<int>(points.last().x());
-        runs << (first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
+        runs << (first == last ? QString::number(first)
+                               : QStringLiteral("%1-%2").arg(first).arg(last));
     }
     return runs;
 }
@@ -65,7 +68,8 @@ QStringList VisibleLegendNames(const ChartControl& control) {
 }
 
 // What the program gives the chart for each record of the element file.
-void FillRecord(ChartControl& control, const QString& symbol, int16_t number, const QString& value) {
+void FillRecord(ChartControl& control, const QString& symbol, int16_t number,
+                const QString& value) {
     control.SetColumnCount(1);
     control.SetRowLabel(symbol);
     control.SetRowCount(109);
@@ -113,8 +117,8 @@ QStringList LabelsOf(const ChartControl& control) {
 // A pointer move without a button held, sent the way the window system's are:
 // to the widget under the pointer, going on to its parents while unaccepted.
 void MovePointer(QWidget* widget, const QPoint& pos) {
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -186,7 +190,8 @@ void TestChartControl::fill_data() {
     QTest::newRow("in atomic number order")
         << QStringList{"H 1 0.0000899", "He 2 0.0001785", "Li 3 0.534", "Fe 26 7.874"};
     QTest::newRow("in reverse order") << QStringList{"Mt 109 -1", "Fe 26 7.874", "H 1 0.0000899"};
-    QTest::newRow("scattered") << QStringList{"Fe 26 1811", "Mt 109 0", "H 1 14.01", "Au 79 1337.33"};
+    QTest::newRow("scattered") << QStringList{"Fe 26 1811", "Mt 109 0", "H 1 14.01",
+                                              "Au 79 1337.33"};
 }
 
 void TestChartControl::fill() {
@@ -237,8 +242,8 @@ void TestChartControl::rowLabels_data() {
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QString>("currentLabel");
 
-    QTest::newRow("label before its row") << QStringList{"LH", "R3"}
-                                          << QStringList{"R1", "R2", "H", "R4", "R5"} << "H";
+    QTest::newRow("label before its row")
+        << QStringList{"LH", "R3"} << QStringList{"R1", "R2", "H", "R4", "R5"} << "H";
     QTest::newRow("row count between label and row")
         << QStringList{"LH", "N7", "R6"} << QStringList{"R1", "R2", "R3", "R4", "R5", "H", "R7"}
         << "H";
@@ -248,8 +253,7 @@ void TestChartControl::rowLabels_data() {
     QTest::newRow("later label replaces a waiting one")
         << QStringList{"LA", "LB", "R2"} << QStringList{"R1", "B", "R3", "R4", "R5"} << "B";
     QTest::newRow("label after its row, then the value")
-        << QStringList{"R3", "LX", "D1", "R5"} << QStringList{"R1", "R2", "X", "R4", "R5"}
-        << "R5";
+        << QStringList{"R3", "LX", "D1", "R5"} << QStringList{"R1", "R2", "X", "R4", "R5"} << "R5";
     QTest::newRow("label after its row, nothing later")
         << QStringList{"R3", "LX"} << QStringList{"R1", "R2", "X", "R4", "R5"} << "X";
     QTest::newRow("value taken: the next row keeps its own label")
@@ -338,9 +342,8 @@ void TestChartControl::columnCount() {
     Settle();
     QStringList drawn;
     for (int column = 1; column <= columnCount; ++column) {
-        drawn << QStringLiteral("C%1 %2")
-                     .arg(column)
-                     .arg(DrawnRuns(control, QStringLiteral("C%1").arg(column)).join(','));
+        drawn << QStringLiteral("C%1 %2").arg(column).arg(
+            DrawnRuns(control, QStringLiteral("C%1").arg(column)).join(','));
     }
     QStringList expectedDrawn;
     for (int column = 1; column <= columnCount; ++column) {
@@ -418,7 +421,8 @@ void TestChartControl::curveSegments() {
         const auto* line = qobject_cast<QLineSeries*>(series);
         QVERIFY(line != nullptr);
         QVERIFY(line->pointsVisible());
-        QCOMPARE(line->color(), qobject_cast<QLineSeries*>(ViewOf(control)->chart()->series()[0])->color());
+        QCOMPARE(line->color(),
+                 qobject_cast<QLineSeries*>(ViewOf(control)->chart()->series()[0])->color());
     }
 }
 
@@ -436,12 +440,18 @@ void TestChartControl::toolTipText_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("whole number") << "1811" << "Fe: 1811";
-    QTest::newRow("small decimal") << "0.0000899" << "Fe: 0.0000899";
-    QTest::newRow("seven digits") << "3.14159265" << "Fe: 3.141593";
-    QTest::newRow("negative") << "-0.5" << "Fe: -0.5";
-    QTest::newRow("large") << "1.513239E+07" << "Fe: 1.513239e+07";
-    QTest::newRow("no value") << "" << "";
+    QTest::newRow("whole number") << "1811"
+                                  << "Fe: 1811";
+    QTest::newRow("small decimal") << "0.0000899"
+                                   << "Fe: 0.0000899";
+    QTest::newRow("seven digits") << "3.14159265"
+                                  << "Fe: 3.141593";
+    QTest::newRow("negative") << "-0.5"
+                              << "Fe: -0.5";
+    QTest::newRow("large") << "1.513239E+07"
+                           << "Fe: 1.513239e+07";
+    QTest::newRow("no value") << ""
+                              << "";
 }
 
 void TestChartControl::toolTipText() {
@@ -516,7 +526,9 @@ void TestChartControl::paintsAfterFill() {
     control.Move(-210, -480, 9015, 3855);
     QStringList records;
     for (int row = 1; row <= 109; ++row) {
-        records << QStringLiteral("E%1 %1 %2").arg(row).arg(row % 7 == 0 ? "x" : QString::number(row * 1.5));
+        records << QStringLiteral("E%1 %1 %2")
+                       .arg(row)
+                       .arg(row % 7 == 0 ? "x" : QString::number(row * 1.5));
     }
     Fill(control, records);
     Settle();
@@ -524,7 +536,8 @@ void TestChartControl::paintsAfterFill() {
     image.save("/tmp/chartbuild/fill.png");
     QCOMPARE(image.size(), QSize(601, 257));
     // Something of the series' colour is drawn.
-    const QColor color = qobject_cast<QLineSeries*>(ViewOf(control)->chart()->series().first())->color();
+    const QColor color =
+        qobject_cast<QLineSeries*>(ViewOf(control)->chart()->series().first())->color();
     bool found = false;
     for (int y = 0; y < image.height() && !found; ++y) {
         for (int x = 0; x < image.width() && !found; ++x) {

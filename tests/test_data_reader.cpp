@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,16 +19,18 @@ enum class Source { Content, Missing, Folder };
 
 // Iron as the file holds it, one entry for each of the 25 fields (GB18030 bytes).
 QList<QByteArray> IronFields() {
-    return {"26", "55.847", "3023", "1811", "7.86", "0", "2",  "6",  "2",
-            "0",  "1.26",   "1.17", "15.7", "13.8", "349.6", "2#3", "-2#4#6", "3d",
-            "4s", "0",      "0",    "-",    "S",    "Fe",   "\xCC\xFA"};
+    return {"26", "55.847", "3023", "1811", "7.86", "0",     "2",       "6",      "2",
+            "0",  "1.26",   "1.17", "15.7", "13.8", "349.6", "2#3",     "-2#4#6", "3d",
+            "4s", "0",      "0",    "-",    "S",    "Fe",    "\xCC\xFA"};
 }
 
 // The same record as Describe() gives it.
 QStringList IronDescribed() {
-    return {"26", "55.847", "3023", "1811", "7.86", "0", "2",  "6",  "2",
-            "0",  "1.26",   "1.17", "15.7", "13.8", "349.6", "2#3", "-2#4#6", "3d",
-            "4s", "0",      "0",    "-",    "S",    "Fe",   QStringLiteral("铁")};
+    return {"26",   "55.847", "3023", "1811", "7.86",
+            "0",    "2",      "6",    "2",    "0",
+            "1.26", "1.17",   "15.7", "13.8", "349.6",
+            "2#3",  "-2#4#6", "3d",   "4s",   "0",
+            "0",    "-",      "S",    "Fe",   QStringLiteral("铁")};
 }
 
 QByteArray IronLine(const QMap<int, QByteArray>& changedFields = {}) {
@@ -55,7 +56,8 @@ QByteArray CopperLine() {
 
 QString Copper() {
     return QStringLiteral(
-        "29|63.546|2840|1356.6|8.96|0|10|1|0|0|1.28|1.17|118.4|13.05|300.3|1#2|-|3d|4s|0|0||S|Cu|铜");
+        "29|63.546|2840|1356.6|8.96|0|10|1|0|0|1.28|1.17|118.4|13.05|300.3|1#2|-|3d|4s|0|0||S|Cu|"
+        "铜");
 }
 
 // The reader takes the file in reads of this size; faults hide where a line
@@ -76,9 +78,8 @@ Case SplitByRead(qsizetype lineEndOffset, const QByteArray& nameEnd, const QStri
         result.content += iron;
         result.records << Iron();
     }
-    const QByteArray padding(lineEndOffset - result.content.size() - IronLine({{25, ""}}).size() -
-                                 nameEnd.size(),
-                             'x');
+    const QByteArray padding(
+        lineEndOffset - result.content.size() - IronLine({{25, ""}}).size() - nameEnd.size(), 'x');
     result.content += IronLine({{25, padding + nameEnd}}) + "\r\n" + CopperLine() + "\r\n";
     result.records << Iron({{25, QString::fromLatin1(padding) + shownEnd}}) << Copper();
     return result;
@@ -168,16 +169,16 @@ void TestDataReader::read_data() {
     const QByteArray iron = IronLine() + crlf;
     const QByteArray copper = CopperLine() + crlf;
 
-    QTest::newRow("all 25 fields, GBK name") << Source::Content << iron << QStringList{Iron()} << -1 << 0;
+    QTest::newRow("all 25 fields, GBK name")
+        << Source::Content << iron << QStringList{Iron()} << -1 << 0;
     QTest::newRow("tenth TAB stays in the name")
         << Source::Content << IronLine({{25, "\xCC\xFA\tFe\t"}}) + crlf
         << QStringList{Iron({{25, QStringLiteral("铁\tFe\t")}})} << -1 << 0;
     QTest::newRow("text part ends after the ninth TAB")
         << Source::Content << IronLine({{25, ""}}) + crlf << QStringList{Iron({{25, ""}})} << -1
         << 0;
-    QTest::newRow("two TABs in a row")
-        << Source::Content << IronLine({{17, ""}, {22, ""}}) + crlf
-        << QStringList{Iron({{17, ""}, {22, ""}})} << -1 << 0;
+    QTest::newRow("two TABs in a row") << Source::Content << IronLine({{17, ""}, {22, ""}}) + crlf
+                                       << QStringList{Iron({{17, ""}, {22, ""}})} << -1 << 0;
     QTest::newRow("comma is an ordinary character")
         << Source::Content << IronLine({{16, "2,3"}, {25, "\xCC\xFA,Fe"}}) + crlf + copper
         << QStringList{Iron({{16, "2,3"}, {25, QStringLiteral("铁,Fe")}}), Copper()} << -1 << 0;
@@ -206,8 +207,8 @@ void TestDataReader::read_data() {
     QTest::newRow("four-byte GB18030 character")
         << Source::Content << IronLine({{24, "Mc"}, {25, "\x99\x33\xA7\x33"}}) + crlf
         << QStringList{Iron({{24, "Mc"}, {25, QString::fromUcs4(U"\U0002CB3B", 1)}})} << -1 << 0;
-    QTest::newRow("only blank lines") << Source::Content << QByteArray("\r\n\n  \r\n")
-                                      << QStringList{} << -1 << 0;
+    QTest::newRow("only blank lines")
+        << Source::Content << QByteArray("\r\n\n  \r\n") << QStringList{} << -1 << 0;
     for (const auto& [name, split] :
          {std::pair{"CR LF split by a read", SplitByRead(kReadSize - 1, "", "")},
           std::pair{"line ends with a read", SplitByRead(kReadSize - 2, "", "")},
@@ -220,12 +221,10 @@ void TestDataReader::read_data() {
         << Source::Content << IronLine({{25, longest}}) + crlf + copper
         << QStringList{Iron({{25, QString::fromLatin1(longest)}}), Copper()} << -1 << 0;
 
-    QTest::newRow("line cut short")
-        << Source::Content << iron + "29\t63.546\t2840\r\n" + copper << QStringList{Iron()} << 2
-        << 4;
+    QTest::newRow("line cut short") << Source::Content << iron + "29\t63.546\t2840\r\n" + copper
+                                    << QStringList{Iron()} << 2 << 4;
     QTest::newRow("no text part after the numbers")
-        << Source::Content << IronFields().mid(0, 15).join('\t') + crlf << QStringList{} << 1
-        << 16;
+        << Source::Content << IronFields().mid(0, 15).join('\t') + crlf << QStringList{} << 1 << 16;
     QTest::newRow("eight TABs in the text part")
         << Source::Content << iron + IronFields().mid(0, 24).join('\t') + crlf + copper
         << QStringList{Iron()} << 2 << 25;
@@ -243,8 +242,8 @@ void TestDataReader::read_data() {
     QTest::newRow("empty integer field")
         << Source::Content << iron + IronLine({{1, ""}}) + crlf << QStringList{Iron()} << 2 << 1;
     QTest::newRow("bytes that are no GB18030")
-        << Source::Content << iron + IronLine({{25, "\xFF\xFF"}}) + crlf << QStringList{Iron()}
-        << 2 << 25;
+        << Source::Content << iron + IronLine({{25, "\xFF\xFF"}}) + crlf << QStringList{Iron()} << 2
+        << 25;
     QTest::newRow("line over 1 MiB")
         << Source::Content << iron + IronLine({{25, QByteArray(1024 * 1024, 'x')}}) + crlf
         << QStringList{Iron()} << 2 << 0;

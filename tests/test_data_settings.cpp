@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,7 +21,9 @@ namespace {
 // Differs from every value the cases read, so untouched fields show.
 constexpr Settings kBefore{11, 22, 3, 4};
 
-QString SettingsPath(const QTemporaryDir& dir) { return dir.filePath("settings.prn"); }
+QString SettingsPath(const QTemporaryDir& dir) {
+    return dir.filePath("settings.prn");
+}
 
 void WriteBytes(const QString& path, const QByteArray& content) {
     QFile file(path);
@@ -65,26 +68,29 @@ void TestDataSettings::read_data() {
     QTest::addColumn<int>("errorLine");
 
     QTest::newRow("as written")
-        << QByteArray("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n"
-                      "1\tElementGroup\r\n")
+        << QByteArray(
+               "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n"
+               "1\tElementGroup\r\n")
         << 65280.0f << 65535.0f << 0 << 1 << -1;
     QTest::newRow("order is free, LF only")
-        << QByteArray("1\tElementGroup\n0\tChartWindows\n65535\tCovalentRadius\n"
-                      "65280\tAtomicRadius\n")
+        << QByteArray(
+               "1\tElementGroup\n0\tChartWindows\n65535\tCovalentRadius\n"
+               "65280\tAtomicRadius\n")
         << 65280.0f << 65535.0f << 0 << 1 << -1;
     QTest::newRow("unknown and lower-case keys are ignored")
         << QByteArray("5\tatomicradius\r\n6\tColour\r\n1\tElementGroup\r\n7\tChartWindows \r\n")
         << 11.0f << 22.0f << 3 << 1 << -1;
     QTest::newRow("later line wins")
-        << QByteArray("1\tChartWindows\r\n0\tChartWindows\r\n33023\tAtomicRadius\r\n"
-                      "65535\tAtomicRadius\r\n")
+        << QByteArray(
+               "1\tChartWindows\r\n0\tChartWindows\r\n33023\tAtomicRadius\r\n"
+               "65535\tAtomicRadius\r\n")
         << 65535.0f << 22.0f << 0 << 4 << -1;
-    QTest::newRow("0.5 rounds to 0") << QByteArray("0.5\tChartWindows\r\n") << 11.0f << 22.0f << 0
-                                     << 4 << -1;
-    QTest::newRow("1.5 rounds to 2") << QByteArray("1.5\tChartWindows\r\n") << 11.0f << 22.0f << 2
-                                     << 4 << -1;
-    QTest::newRow("2.5 rounds to 2") << QByteArray("2.5\tChartWindows\r\n") << 11.0f << 22.0f << 2
-                                     << 4 << -1;
+    QTest::newRow("0.5 rounds to 0")
+        << QByteArray("0.5\tChartWindows\r\n") << 11.0f << 22.0f << 0 << 4 << -1;
+    QTest::newRow("1.5 rounds to 2")
+        << QByteArray("1.5\tChartWindows\r\n") << 11.0f << 22.0f << 2 << 4 << -1;
+    QTest::newRow("2.5 rounds to 2")
+        << QByteArray("2.5\tChartWindows\r\n") << 11.0f << 22.0f << 2 << 4 << -1;
     QTest::newRow("grey in exponent form")
         << QByteArray("1.513239E+07\tCovalentRadius\r\n") << 11.0f << 15132390.0f << 3 << 4 << -1;
     QTest::newRow("colour kept unrounded")
@@ -163,16 +169,19 @@ void TestDataSettings::write_data() {
 
     QTest::newRow("green, yellow, docked, groups")
         << 65280.0f << 65535.0f << 0 << 1
-        << QByteArray("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n"
-                      "1\tElementGroup\r\n");
+        << QByteArray(
+               "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n"
+               "1\tElementGroup\r\n");
     QTest::newRow("outside the palette, never set")
         << 16777215.0f << 0.0f << 1 << 0
-        << QByteArray("1.677722E+07\tAtomicRadius\r\n0\tCovalentRadius\r\n1\tChartWindows\r\n"
-                      "0\tElementGroup\r\n");
+        << QByteArray(
+               "1.677722E+07\tAtomicRadius\r\n0\tCovalentRadius\r\n1\tChartWindows\r\n"
+               "0\tElementGroup\r\n");
     QTest::newRow("colours rounded down")
         << 33023.75f << -0.5f << -1 << 32767
-        << QByteArray("33023\tAtomicRadius\r\n-1\tCovalentRadius\r\n-1\tChartWindows\r\n"
-                      "32767\tElementGroup\r\n");
+        << QByteArray(
+               "33023\tAtomicRadius\r\n-1\tCovalentRadius\r\n-1\tChartWindows\r\n"
+               "32767\tElementGroup\r\n");
 }
 
 void TestDataSettings::write() {

@@ -94,7 +94,9 @@ struct ShownForm {
     ProbeForm form{activation, events};
 };
 
-QColor PixelAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
+QColor PixelAt(QWidget& widget, QPoint point) {
+    return widget.grab().toImage().pixelColor(point);
+}
 
 float Edge(const Label& label, const QString& edge) {
     if (edge == QLatin1String("Left")) {
@@ -135,45 +137,36 @@ const QPoint kInsideSpot(100, 90);
 const QPoint kBareForm(5, 5);
 
 // Builds the control named by a row of the pointer tables on the form, with
-// its handlers counting into `handled`; returns nullptr for the bare form.
-QWidget* PlaceControl(Form& form, const QString& kind, int& handled) {
+// its handlers counting into `handled`; the bare form gets none.
+void PlaceControl(Form& form, const QString& kind, int& handled) {
     const auto count = [&handled] { ++handled; };
     const auto place = [](auto& control) {
         control.Move(kSpotLeft, kSpotTop, kSpotWidth, kSpotHeight);
         return &control;
     };
     if (kind.startsWith(QLatin1String("label"))) {
-        auto* label = place(*new Label(&form));
+        Label* label = place(*new Label(&form));
         label->SetCaption(QStringLiteral("Fe"));
         if (kind == QLatin1String("label with MouseMove")) {
             label->SetMouseMove(count);
         }
-        return label;
-    }
-    if (kind.startsWith(QLatin1String("frame"))) {
-        auto* frame = place(*new platform::Frame(&form));
+    } else if (kind.startsWith(QLatin1String("frame"))) {
+        platform::Frame* frame = place(*new platform::Frame(&form));
         if (kind == QLatin1String("frame with MouseMove")) {
             frame->SetMouseMove(count);
         }
-        return frame;
-    }
-    if (kind.endsWith(QLatin1String("image"))) {
-        auto* image = place(*new platform::Image(&form));
+    } else if (kind.endsWith(QLatin1String("image"))) {
+        platform::Image* image = place(*new platform::Image(&form));
         image->SetMouseMove(count);
         image->Click = count;
         image->SetVisible(kind != QLatin1String("hidden image"));
         image->SetEnabled(kind != QLatin1String("disabled image"));
-        return image;
-    }
-    if (kind == QLatin1String("shape")) {
-        return place(*new platform::Shape(&form));
-    }
-    if (kind == QLatin1String("line")) {
+    } else if (kind == QLatin1String("shape")) {
+        place(*new platform::Shape(&form));
+    } else if (kind == QLatin1String("line")) {
         auto* line = new platform::Line(&form);
         line->SetPoints(kSpotLeft, 1350, kSpotLeft + kSpotWidth, 1350);
-        return line;
     }
-    return nullptr;
 }
 
 }  // namespace
@@ -262,12 +255,11 @@ void TestPlatform::formOuterHeight() {
     form.SetHeight(5370);
     QCOMPARE(form.Height(), 5370.0f);
     QCOMPARE(form.height(), 5370 / 15 - kFallbackFrameHeight);
-    QCOMPARE(form.height(), 336);
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.Height(), 5370.0f);
-    QCOMPARE(form.height(), 336);
+    QCOMPARE(form.height(), 336);  // 5040 twips
 }
 
 void TestPlatform::formClientSize_data() {
@@ -573,9 +565,8 @@ void TestPlatform::messageBox() {
     ShownForm shown;
     SeenMessageBox seen;
     AnswerNextMessageBox(answer, seen);
-    const int16_t answered =
-        platform::MsgBox(&shown.form, QStringLiteral("要保存设置吗？"), buttons,
-                         QStringLiteral("元素周期表"));
+    const int16_t answered = platform::MsgBox(&shown.form, QStringLiteral("要保存设置吗？"),
+                                              buttons, QStringLiteral("元素周期表"));
 
     QCOMPARE(int(answered), result);
     QCOMPARE(seen.text, QStringLiteral("要保存设置吗？"));
@@ -656,6 +647,7 @@ void TestPlatform::formSlotShowLoadsOnce() {
     QCOMPARE(events.loads, 1);
     QVERIFY(shown.isVisible());
     slot.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestPlatform::formSlotUnload_data() {
@@ -694,6 +686,7 @@ void TestPlatform::formSlotUnload() {
     QCOMPARE(second.Caption(), QStringLiteral("设计"));
     slot.Unload();
     QCOMPARE(unloadedCalls, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestPlatform::activateBetweenForms() {
@@ -749,10 +742,14 @@ void TestPlatform::fatalError_data() {
     QTest::addColumn<QString>("fatalCase");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing index in a click handler") << "click" << "lbl_Elements(42)";
-    QTest::newRow("error in a timer") << "timer" << "第 17 行第 3 个字段不是数字";
-    QTest::newRow("not a std::exception") << "unknown" << "未知错误";
-    QTest::newRow("reported directly") << "direct" << "/opt/pt/Data/Elements.prn 未找到";
+    QTest::newRow("missing index in a click handler") << "click"
+                                                      << "lbl_Elements(42)";
+    QTest::newRow("error in a timer") << "timer"
+                                      << "第 17 行第 3 个字段不是数字";
+    QTest::newRow("not a std::exception") << "unknown"
+                                          << "未知错误";
+    QTest::newRow("reported directly") << "direct"
+                                       << "/opt/pt/Data/Elements.prn 未找到";
 }
 
 // The child process ends through the reporter: status 1, not a signal.
@@ -788,9 +785,8 @@ int RunFatalCase(const QByteArray& fatalCase, int argc, char** argv) {
         cell.Click = [&cells] { cells(42).SetCaption(QStringLiteral("Mo")); };
         QTimer::singleShot(0, &cell, [&cell] { QTest::mouseClick(&cell, Qt::LeftButton); });
     } else if (fatalCase == "timer") {
-        QTimer::singleShot(0, &app, [] {
-            throw std::runtime_error("Elements.prn: 第 17 行第 3 个字段不是数字");
-        });
+        QTimer::singleShot(
+            0, &app, [] { throw std::runtime_error("Elements.prn: 第 17 行第 3 个字段不是数字"); });
     } else if (fatalCase == "unknown") {
         QTimer::singleShot(0, &app, [] { throw 42; });
     } else {

@@ -188,7 +188,7 @@ void StartupTest::startupFaultsRaiseTheirError_data() {
     const QString good = Element(1, "H", "氢", "G").Join();
     QTest::newRow("no settings file") << QStringList{good} << false << "settings.prn" << 0;
     QTest::newRow("no element file") << QStringList{} << true << "Elements.prn" << 0;
-    QTest::newRow("bad number") << QStringList{good, good.replace("1.008", "abc")} << true
+    QTest::newRow("bad number") << QStringList{good, QString(good).replace("1.008", "abc")} << true
                                 << "Elements.prn" << 2;
     QTest::newRow("atomic number names no cell")
         << QStringList{good, Element(110, "Ds", "鐽").Join()} << true << "Elements.prn" << 2;

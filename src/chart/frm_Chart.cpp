@@ -21,7 +21,7 @@ constexpr std::array<ButtonPair, 10> kButtons{{
     {80, 3960, 120, "图表", false},
 }};
 
-constexpr int16_t kCloseButton = 180;
+constexpr int16_t kCloseImage = 180;
 
 // The frame keeps this much less than the window; the chart overhangs the
 // frame by this much more, so the frame clips its margins away.
@@ -55,8 +55,8 @@ frm_Chart::frm_Chart(mod_PeriodicTable& module) : Form(module.Activation()), mod
 void frm_Chart::Load() {
     SetCaption(QStringLiteral("曲线窗口"));
     frm_PeriodicTable& table = module_.PeriodicTable().Get();
-    // The chart button that opened this window keeps its highlight enabled.
-    table.img_Btns(kCloseButton).SetVisible(false);
+    // The highlight of the table window's chart button, which opened this window.
+    table.img_Btns(180).SetVisible(false);
     table.SetHeight(mod_PeriodicTable::kCollapsedHeight);
 }
 
@@ -81,7 +81,7 @@ void frm_Chart::img_Btns_Click(int16_t Index) {
     const platform::Image& clicked = img_Btns(Index);
     msc_Options->SetVisible(true);
     SetCaption(clicked.ToolTipText());
-    if (clicked.Index() == kCloseButton) {
+    if (clicked.Index() == kCloseImage) {
         state.ChartWindowOpen = 0;
         msc_Options->SetVisible(false);
         module_.Chart().Unload();

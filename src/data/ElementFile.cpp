@@ -117,7 +117,7 @@ public:
         std::size_t outLeft = out.size() - start;
         const int error =
             iconv(cd_, &in, &inLeft, &outNext, &outLeft) == static_cast<std::size_t>(-1) ? errno
-                                                                                          : 0;
+                                                                                         : 0;
         out.resize(static_cast<std::size_t>(outNext - out.data()));
         return error;
     }
@@ -137,6 +137,7 @@ public:
     }
 
     const std::string& Path() const { return path_; }
+    long LineNumber() const { return lineNumber_; }
 
     bool AtEnd() {
         if (linePending_) {
@@ -163,10 +164,10 @@ public:
             const std::size_t tab = FindTab(rest);
             StoreNumber(rest.substr(0, tab), field, kNumericFields[index], record);
             if (tab == std::string_view::npos) {
-                Fail(field + 1, field < kNumericFieldCount
-                                    ? "缺失：这一行只有 " + std::to_string(field) +
-                                          " 个数字，要有 15 个"
-                                    : std::string("缺失：15 个数字之后没有文本部分"));
+                Fail(field + 1,
+                     field < kNumericFieldCount
+                         ? "缺失：这一行只有 " + std::to_string(field) + " 个数字，要有 15 个"
+                         : std::string("缺失：15 个数字之后没有文本部分"));
             }
             rest.remove_prefix(tab + 1);
         }
@@ -174,10 +175,11 @@ public:
         for (int tabs = 0; tabs < kTextPartTabs; ++tabs) {
             const std::size_t tab = FindTab(rest);
             if (tab == std::string_view::npos) {
-                Fail(kNumericFieldCount + tabs + 2, "缺失：文本部分只有 " + std::to_string(tabs) +
-                                                        " 个 TAB，要有九个");
+                Fail(kNumericFieldCount + tabs + 2,
+                     "缺失：文本部分只有 " + std::to_string(tabs) + " 个 TAB，要有九个");
             }
-            StoreText(rest.substr(0, tab), kNumericFieldCount + tabs + 1, record.*kTextFields[tabs]);
+            StoreText(rest.substr(0, tab), kNumericFieldCount + tabs + 1,
+                      record.*kTextFields[tabs]);
             rest.remove_prefix(tab + 1);
         }
         StoreText(rest, kNumericFieldCount + kTextPartTabs + 1, record.*kTextFields[kTextPartTabs]);
@@ -343,10 +345,18 @@ ElementFile::ElementFile(const std::string& path) : impl_(std::make_unique<Impl>
 
 ElementFile::~ElementFile() = default;
 
-bool ElementFile::AtEnd() { return impl_->AtEnd(); }
+bool ElementFile::AtEnd() {
+    return impl_->AtEnd();
+}
 
-void ElementFile::ReadElementRecord(ElementRecord& record) { impl_->Read(record); }
+void ElementFile::ReadElementRecord(ElementRecord& record) {
+    impl_->Read(record);
+}
 
-const std::string& ElementFile::Path() const { return impl_->Path(); }
+long ElementFile::LineNumber() const { return impl_->LineNumber(); }
+
+const std::string& ElementFile::Path() const {
+    return impl_->Path();
+}
 
 }  // namespace data

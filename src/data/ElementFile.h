@@ -25,6 +25,8 @@ public:
     void ReadElementRecord(ElementRecord& record);
 
     const std::string& Path() const;
+    // The line (from 1) of the record read last; 0 before the first.
+    long LineNumber() const;
 
 private:
     class Impl;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -39,8 +39,9 @@ std::string SingleToText(float value) {
         digits.pop_back();
     }
     int exponent = 0;
-    std::from_chars(mantissaAndExponent.data() + e + 1 + (mantissaAndExponent[e + 1] == '+' ? 1 : 0),
-                    mantissaAndExponent.data() + mantissaAndExponent.size(), exponent);
+    std::from_chars(
+        mantissaAndExponent.data() + e + 1 + (mantissaAndExponent[e + 1] == '+' ? 1 : 0),
+        mantissaAndExponent.data() + mantissaAndExponent.size(), exponent);
 
     std::string text;
     if (negative && digits != "0") {

@@ -28,7 +28,9 @@ std::string OpenProblem(int error) {
 
 }  // namespace
 
-std::string OsReason(int error) { return std::generic_category().message(error); }
+std::string OsReason(int error) {
+    return std::generic_category().message(error);
+}
 
 int OpenForReading(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -44,7 +46,9 @@ int OpenForReading(const std::string& path) {
     return fd;
 }
 
-FileDescriptor::~FileDescriptor() { Close(); }
+FileDescriptor::~FileDescriptor() {
+    Close();
+}
 
 int FileDescriptor::Close() {
     if (fd_ < 0) {

@@ -139,9 +139,17 @@ private:
 // Returns 0 or the errno of the first step that failed.
 int WriteAll(TemporaryFile& file, const std::string& target, const std::string& text,
              const WriteFunction& write) {
-    // A replaced file keeps the permissions it had.
+    // A replaced file keeps the permissions it had; a new one gets the usual ones.
     struct stat status {};
-    if (::stat(target.c_str(), &status) == 0 && fchmod(file.Get(), status.st_mode & 07777) != 0) {
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &status) == 0) {
+        mode = status.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (fchmod(file.Get(), mode) != 0) {
         return errno;
     }
     std::size_t written = 0;

@@ -1,5 +1,171 @@
 #include "frm_Options.h"
 
+#include <QString>
+
+#include "data/ColorPalette.h"
+#include "platform/Colors.h"
+#include "table/frm_PeriodicTable.h"
 #include "table/mod_PeriodicTable.h"
 
-frm_Options::frm_Options(mod_PeriodicTable& module) : Form(module.Activation()), module_(module) {}
+namespace {
+
+constexpr int32_t kDialogGrey = 0x00C0C0C0;
+constexpr int32_t kFrameGrey = 0x00E0E0E0;
+constexpr int32_t kRed = 0x000000FF;
+constexpr int16_t kSaveImage = 170;
+constexpr int16_t kOptionsButton = 181;  // on the table window
+constexpr float kOffsetFromTable = 500;
+constexpr int16_t kGroupShapes = 7;
+constexpr int16_t kElementCells = 109;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+frm_Options::frm_Options(mod_PeriodicTable& module) : Form(module.Activation()), module_(module) {
+    SetCaption(QStringLiteral("选项"));
+    SetBackColor(kDialogGrey);
+    SetBorder(Border::FixedToolWindow, false);
+    SetClientSize(4860, 2145);
+
+    fra_ChartWindows = new platform::Frame(this);
+    fra_ChartWindows->Move(0, 0, 4935, 615);
+    fra_ChartWindows->SetBackColor(kFrameGrey);
+    AddLabel(fra_ChartWindows, 2, 240, 0, "曲线图窗口");
+    AddOption(opt_ChartWindows, fra_ChartWindows, 0, 240, 240, 1095, 375, "弹出");
+    AddOption(opt_ChartWindows, fra_ChartWindows, 1, 1560, 240, 1575, 375, "新窗口");
+    opt_ChartWindows(0).SetValue(-1);
+
+    AddLabel(this, 0, 120, 720, "原子半径颜色");
+    AddCombo(0, 120, 960, 1575, 315);
+    AddLabel(this, 1, 2160, 720, "共价原子半径颜色");
+    AddCombo(1, 2160, 960, 1695, 315);
+
+    fra_ElementGroup = new platform::Frame(this);
+    fra_ElementGroup->Move(0, 1440, 4935, 735);
+    fra_ElementGroup->SetBackColor(kFrameGrey);
+    fra_ElementGroup->SetMouseMove([this] { fra_ElementGroup_MouseMove(); });
+    AddLabel(fra_ElementGroup, 6, 240, 0, "显示元素集合");
+    AddOption(opt_ElementGroup, fra_ElementGroup, 0, 240, 360, 975, 255, "<无>");
+    AddOption(opt_ElementGroup, fra_ElementGroup, 1, 1560, 360, 1455, 255, "分组显示");
+    opt_ElementGroup(0).SetForeColor(kRed);
+    opt_ElementGroup(0).SetValue(-1);
+
+    const auto click = [this](int16_t index) { img_Btns_Click(index); };
+    const auto mouseMove = [this](int16_t index) { img_Btns_MouseMove(index); };
+    AddButtonPair(fra_ElementGroup, img_Btns, {70, 3960, 240, "保存设置", true}, click, mouseMove);
+    AddButtonPair(fra_ElementGroup, img_Btns, {71, 4320, 240, "取消", true}, click, mouseMove);
+}
+
+void frm_Options::AddLabel(QWidget* parent, int16_t index, float left, float top,
+                           const char* caption) {
+    auto* label = new platform::Label(parent, index);
+    label->Move(left, top, 0, 0);
+    label->SetFontFace(QStringLiteral("MS Sans Serif"), 8.25, true);
+    label->SetForeColor(platform::kBlack);
+    label->SetBackStyle(0);
+    label->SetAutoSize(true);
+    label->SetCaption(QString::fromUtf8(caption));
+    lbl_Options.Add(*label);
+}
+
+void frm_Options::AddOption(platform::ControlArray<platform::OptionButton>& options,
+                            QWidget* parent, int16_t index, float left, float top, float width,
+                            float height, const char* caption) {
+    // The buttons of one frame share a parent, so they form one group.
+    auto* option = new platform::OptionButton(parent, index);
+    option->Move(left, top, width, height);
+    option->SetCaption(QString::fromUtf8(caption));
+    option->SetBackColor(kFrameGrey);
+    options.Add(*option);
+}
+
+void frm_Options::AddCombo(int16_t index, float left, float top, float width, float height) {
+    auto* combo = new platform::ComboBox(this, index);
+    combo->Move(left, top, width, height);
+    combo->SetText(QStringLiteral("Combo1"));
+    cmb_Color.Add(*combo);
+}
+
+void frm_Options::Load() {
+    AppState& state = module_.State;
+    frm_PeriodicTable& table = module_.PeriodicTable().Get();
+    table.img_Btns(kOptionsButton).SetVisible(false);
+    SetTop(table.Top() + kOffsetFromTable);
+    SetLeft(table.Left() + kOffsetFromTable);
+    opt_ChartWindows(state.ChartWindowMode == 0 ? 0 : 1).SetValue(-1);
+    opt_ElementGroup(state.ElementGroupMode == 0 ? 0 : 1).SetValue(-1);
+    state.OptionsOpen = -1;
+
+    const float colors[] = {state.AtomicRadiusColor, state.CovalentRadiusColor};
+    for (int16_t i = 0; i < 2; ++i) {
+        platform::ComboBox& combo = cmb_Color(i);
+        state.PaletteColor = colors[i];
+        // A colour that is none of the palette's leaves the design text.
+        if (const auto name = data::PaletteNameOf(state.PaletteColor)) {
+            combo.SetText(FromUtf8(*name));
+        }
+        for (const data::PaletteColor& color : data::ColorPalette) {
+            combo.AddItem(FromUtf8(color.Name));
+        }
+    }
+}
+
+void frm_Options::Unload() { module_.State.OptionsOpen = 0; }
+
+void frm_Options::img_Btns_Click(int16_t Index) {
+    if (Index == kSaveImage) {
+        SaveSettings();
+    }
+    module_.Options().Unload();
+}
+
+void frm_Options::SaveSettings() {
+    AppState& state = module_.State;
+    float* const colors[] = {&state.AtomicRadiusColor, &state.CovalentRadiusColor};
+    for (int16_t i = 0; i < 2; ++i) {
+        // A text that names no palette colour keeps that combo's own setting,
+        // rather than taking the colour the other combo left in PaletteColor.
+        if (const auto value = data::PaletteValueOf(cmb_Color(i).Text().toStdString())) {
+            state.PaletteColor = *value;
+            *colors[i] = state.PaletteColor;
+        }
+    }
+    state.ChartWindowMode = opt_ChartWindows(0).Value() == -1 ? 0 : 1;
+
+    // The radius view has cells of its own size; the group display waits for
+    // the table look.
+    if (state.TableShown == -1) {
+        frm_PeriodicTable& table = module_.PeriodicTable().Get();
+        const auto applyGroupDisplay = [&table](bool shown) {
+            for (int16_t i = 0; i < kGroupShapes; ++i) {
+                table.shp_Group(i).SetVisible(shown);
+            }
+            for (int16_t i = 1; i <= kElementCells; ++i) {
+                table.lbl_Elements(i).SetBackStyle(shown ? 0 : 1);
+            }
+        };
+        if (opt_ElementGroup(0).Value() == -1) {
+            applyGroupDisplay(false);
+            state.ElementGroupMode = 0;
+        }
+        if (opt_ElementGroup(1).Value() == -1) {
+            applyGroupDisplay(true);
+            state.ElementGroupMode = 1;
+        }
+    }
+    module_.WriteSettingsFile();
+}
+
+void frm_Options::img_Btns_MouseMove(int16_t Index) {
+    if (Index > 100) {
+        return;
+    }
+    ShowButtonHighlight(img_Btns, Index, module_.State.LastHoverButton);
+}
+
+void frm_Options::fra_ElementGroup_MouseMove() {
+    HideButtonHighlight(img_Btns, module_.State.LastHoverButton);
+}

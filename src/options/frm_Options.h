@@ -1,14 +1,45 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/Containers.h"
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
+#include "platform/Inputs.h"
+#include "platform/Label.h"
+#include "table/ButtonPairs.h"
 
 class mod_PeriodicTable;
 
 // The options dialog: circle colours, chart placement and group display.
+// Its controls are public, like the table window's.
 class frm_Options : public platform::Form {
 public:
     explicit frm_Options(mod_PeriodicTable& module);
 
+    void Load() override;
+    void Unload() override;
+    void img_Btns_Click(int16_t Index);
+    void img_Btns_MouseMove(int16_t Index);
+    void fra_ElementGroup_MouseMove();
+    // Applies the choices (the group display only in the table look) and
+    // rewrites the settings file.
+    void SaveSettings();
+
+    platform::Frame* fra_ChartWindows;
+    platform::Frame* fra_ElementGroup;
+    platform::ControlArray<platform::Label> lbl_Options{"lbl_Options"};
+    platform::ControlArray<platform::OptionButton> opt_ChartWindows{"opt_ChartWindows"};
+    platform::ControlArray<platform::OptionButton> opt_ElementGroup{"opt_ElementGroup"};
+    platform::ControlArray<platform::ComboBox> cmb_Color{"cmb_Color"};
+    ImageArray img_Btns{"img_Btns"};
+
 private:
+    void AddLabel(QWidget* parent, int16_t index, float left, float top, const char* caption);
+    void AddOption(platform::ControlArray<platform::OptionButton>& options, QWidget* parent,
+                   int16_t index, float left, float top, float width, float height,
+                   const char* caption);
+    void AddCombo(int16_t index, float left, float top, float width, float height);
+
     mod_PeriodicTable& module_;
 };

@@ -36,17 +36,22 @@ constexpr int kSampleRows = 5;
 // keeps clear of those strips.
 constexpr QMargins kChartMargins(18, 36, 22, 20);
 
-// Room for the value labels left of the plot, used to judge how densely the
-// row labels can be set before the chart has been laid out.
+constexpr int kValueTicks = 6;
+
+// Room for the value labels left of the plot.
 constexpr int kValueLabelsWidth = 48;
 constexpr int kRowLabelGap = 6;
 
 constexpr std::array<QRgb, 6> kSeriesColors = {0x209fdf, 0x99ca53, 0xf6a625,
                                                0x6d5fd5, 0xbf593e, 0x38ad6b};
 
-QString RowName(int row) { return QStringLiteral("R%1").arg(row); }
+QString RowName(int row) {
+    return QStringLiteral("R%1").arg(row);
+}
 
-QString SeriesName(int column) { return QStringLiteral("C%1").arg(column); }
+QString SeriesName(int column) {
+    return QStringLiteral("C%1").arg(column);
+}
 
 QColor SeriesColor(int column) {
     return QColor(kSeriesColors[static_cast<size_t>(column - 1) % kSeriesColors.size()]);
@@ -84,6 +89,36 @@ QString FormatValue(double value, int significantDigits) {
         plain.chop(1);
     }
     return plain;
+}
+
+struct ValueScale {
+    double from;
+    double to;
+    int ticks;
+};
+
+// Round numbers for the ends and ticks of the value axis (Heckbert's nice
+// numbers, as QValueAxis::applyNiceNumbers has them). Worked out here so that
+// a fill that keeps the range leaves the axis alone: every change of range
+// lays out all the axis labels again, which costs more than the rest of a
+// redraw.
+double NiceNumber(double x, bool rounded) {
+    const double magnitude = std::pow(10.0, std::floor(std::log10(x)));
+    const double fraction = x / magnitude;
+    double nice = 10;
+    if (rounded) {
+        nice = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
+    } else {
+        nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+    }
+    return nice * magnitude;
+}
+
+ValueScale NiceScale(double from, double to, int ticks) {
+    const double step = NiceNumber(NiceNumber(to - from, false) / (ticks - 1), true);
+    const double first = std::floor(from / step);
+    const double last = std::ceil(to / step);
+    return {first * step, last * step, static_cast<int>(last - first) + 1};
 }
 
 // A chart view that names the row under the pointer and keeps the pointer's
@@ -168,6 +203,9 @@ private:
     void RebuildValueAxis();
     void RebuildRowAxis();
     int RowLabelStep() const;
+    // Pixels per row, judged from the control's width before the chart has
+    // been laid out.
+    double RowWidth() const;
     QString ToolTipAtX(double x) const;
 
     ChartControl* owner_;
@@ -339,6 +377,9 @@ void ChartControl::Impl::Rebuild() {
 }
 
 void ChartControl::Impl::RebuildSeries() {
+    // Markers as large as the rows leave room for: about 5 pixels across for
+    // 109 rows, 10 for a handful (the marker size is about half the diameter).
+    const double markerSize = std::clamp(RowWidth() / 2.5, 2.0, 4.0);
     while (static_cast<int>(segments_.size()) > ColumnCount()) {
         for (QLineSeries* series : segments_.back()) {
             chart_->removeSeries(series);
@@ -363,10 +404,12 @@ void ChartControl::Impl::RebuildSeries() {
         while (segments.size() < runs.size()) {
             auto* series = new QLineSeries(chart_);
             series->setName(SeriesName(column));
-            series->setColor(SeriesColor(column));
-            series->setPointsVisible(true);
-            series->setMarkerSize(5);
             chart_->addSeries(series);
+            // After addSeries: the chart's theme styles a series as it comes in.
+            QPen pen(SeriesColor(column));
+            pen.setWidthF(1.5);
+            series->setPen(pen);
+            series->setPointsVisible(true);
             series->attachAxis(rowAxis_);
             series->attachAxis(valueAxis_);
             if (segments.size() > 0) {
@@ -377,7 +420,13 @@ void ChartControl::Impl::RebuildSeries() {
             segments.push_back(series);
         }
         for (size_t index = 0; index < segments.size(); ++index) {
-            segments[index]->replace(index < runs.size() ? runs[index] : QList<QPointF>());
+            QLineSeries* series = segments[index];
+            if (index < runs.size()) {
+                series->replace(runs[index]);
+            } else if (series->count() > 0) {
+                series->clear();
+            }
+            series->setMarkerSize(markerSize);
         }
     }
 }
@@ -393,25 +442,23 @@ void ChartControl::Impl::RebuildValueAxis() {
             }
         }
     }
-    if (!low) {
-        valueAxis_->setRange(0, 1);
-        return;
+    double from = 0;
+    double to = 1;
+    if (low) {
+        // A little room so that no marker sits on the edge of the plot, without
+        // pushing an axis that starts at zero below it.
+        const double spread = *high - *low;
+        const double padding = spread > 0 ? spread * 0.05 : std::max(std::fabs(*low) * 0.1, 1.0);
+        from = *low >= 0 ? std::max(*low - padding, 0.0) : *low - padding;
+        to = *high <= 0 ? std::min(*high + padding, 0.0) : *high + padding;
     }
-    // A little room so that no marker sits on the edge of the plot, without
-    // pushing an axis that starts at zero below it.
-    const double spread = *high - *low;
-    const double padding = spread > 0 ? spread * 0.05 : std::max(std::fabs(*low) * 0.1, 1.0);
-    double from = *low - padding;
-    double to = *high + padding;
-    if (*low >= 0 && from < 0) {
-        from = 0;
+    const ValueScale scale = NiceScale(from, to, kValueTicks);
+    if (valueAxis_->min() != scale.from || valueAxis_->max() != scale.to) {
+        valueAxis_->setRange(scale.from, scale.to);
     }
-    if (*high <= 0 && to > 0) {
-        to = 0;
+    if (valueAxis_->tickCount() != scale.ticks) {
+        valueAxis_->setTickCount(scale.ticks);
     }
-    valueAxis_->setTickCount(6);
-    valueAxis_->setRange(from, to);
-    valueAxis_->applyNiceNumbers();
 }
 
 int ChartControl::Impl::RowLabelStep() const {
@@ -420,16 +467,21 @@ int ChartControl::Impl::RowLabelStep() const {
     for (int row = 1; row <= RowCount(); ++row) {
         widest = std::max(widest, metrics.horizontalAdvance(LabelOf(row)));
     }
-    const int plotWidth = std::max(owner_->width() - kChartMargins.left() -
-                                       kChartMargins.right() - kValueLabelsWidth,
-                                   100);
-    const double rowWidth = static_cast<double>(plotWidth) / RowCount();
+    // The axis centres a label on its row and cuts it short at half the way
+    // to the next one.
+    const double rowWidth = RowWidth();
     for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000}) {
-        if (rowWidth * step >= widest + kRowLabelGap) {
+        if (rowWidth * step >= 2 * widest + kRowLabelGap) {
             return step;
         }
     }
     return RowCount();
+}
+
+double ChartControl::Impl::RowWidth() const {
+    const int plotWidth = std::max(
+        owner_->width() - kChartMargins.left() - kChartMargins.right() - kValueLabelsWidth, 100);
+    return static_cast<double>(plotWidth) / RowCount();
 }
 
 void ChartControl::Impl::RebuildRowAxis() {
@@ -462,40 +514,66 @@ ChartControl::ChartControl(QWidget* parent, int16_t index)
 
 ChartControl::~ChartControl() = default;
 
-int16_t ChartControl::ColumnCount() const { return static_cast<int16_t>(impl_->ColumnCount()); }
+int16_t ChartControl::ColumnCount() const {
+    return static_cast<int16_t>(impl_->ColumnCount());
+}
 
-void ChartControl::SetColumnCount(int16_t count) { impl_->SetColumnCount(count); }
+void ChartControl::SetColumnCount(int16_t count) {
+    impl_->SetColumnCount(count);
+}
 
-int16_t ChartControl::RowCount() const { return static_cast<int16_t>(impl_->RowCount()); }
+int16_t ChartControl::RowCount() const {
+    return static_cast<int16_t>(impl_->RowCount());
+}
 
-void ChartControl::SetRowCount(int16_t count) { impl_->SetRowCount(count); }
+void ChartControl::SetRowCount(int16_t count) {
+    impl_->SetRowCount(count);
+}
 
-int16_t ChartControl::Row() const { return static_cast<int16_t>(impl_->Row()); }
+int16_t ChartControl::Row() const {
+    return static_cast<int16_t>(impl_->Row());
+}
 
-void ChartControl::SetRow(int16_t row) { impl_->SetRow(row); }
+void ChartControl::SetRow(int16_t row) {
+    impl_->SetRow(row);
+}
 
-QString ChartControl::RowLabel() const { return impl_->LabelOf(impl_->Row()); }
+QString ChartControl::RowLabel() const {
+    return impl_->LabelOf(impl_->Row());
+}
 
-void ChartControl::SetRowLabel(const QString& label) { impl_->SetRowLabel(label); }
+void ChartControl::SetRowLabel(const QString& label) {
+    impl_->SetRowLabel(label);
+}
 
-int16_t ChartControl::Column() const { return static_cast<int16_t>(impl_->Column()); }
+int16_t ChartControl::Column() const {
+    return static_cast<int16_t>(impl_->Column());
+}
 
-void ChartControl::SetColumn(int16_t column) { impl_->SetColumn(column); }
+void ChartControl::SetColumn(int16_t column) {
+    impl_->SetColumn(column);
+}
 
 QString ChartControl::Data() const {
     const auto value = impl_->ValueOf(impl_->Row(), impl_->Column());
     return value ? FormatValue(*value, QLocale::FloatingPointShortest) : QString();
 }
 
-void ChartControl::SetData(const QString& value) { impl_->SetData(value); }
+void ChartControl::SetData(const QString& value) {
+    impl_->SetData(value);
+}
 
-QString ChartControl::RowLabelOf(int16_t row) const { return impl_->LabelOf(row); }
+QString ChartControl::RowLabelOf(int16_t row) const {
+    return impl_->LabelOf(row);
+}
 
 std::optional<double> ChartControl::ValueOf(int16_t row, int16_t column) const {
     return impl_->ValueOf(row, column);
 }
 
-QString ChartControl::ToolTipOf(int16_t row) const { return impl_->ToolTipOf(row); }
+QString ChartControl::ToolTipOf(int16_t row) const {
+    return impl_->ToolTipOf(row);
+}
 
 void ChartControl::ApplyGeometry() {
     Control<QWidget>::ApplyGeometry();

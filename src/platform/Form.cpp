@@ -59,8 +59,8 @@ void Form::SetBorder(Border border, bool showInTaskbar) {
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
             break;
         case Border::Sizable:
-            flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+            flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                     Qt::WindowCloseButtonHint;
             break;
     }
     setWindowFlags(flags);
@@ -220,8 +220,7 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
-        activation_.Enter(this)) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activation_.Enter(this)) {
         Activate();
     }
     QWidget::changeEvent(event);

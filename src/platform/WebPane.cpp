@@ -31,9 +31,13 @@ void WebPane::Navigate(const QString& address) {
     }
 }
 
-QString WebPane::LocationURL() const { return impl_->address; }
+QString WebPane::LocationURL() const {
+    return impl_->address;
+}
 
-bool WebPane::EngineStarted() const { return impl_->view != nullptr; }
+bool WebPane::EngineStarted() const {
+    return impl_->view != nullptr;
+}
 
 void WebPane::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), Qt::white);

@@ -31,8 +31,9 @@ void Answer(QMessageBox& box, const QString& buttonText,
         return button->text() == buttonText;
     });
     if (chosen == buttons.end()) {
-        QTest::qFail(qPrintable(QStringLiteral("the message box has no button \"%1\"").arg(buttonText)),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("the message box has no button \"%1\"").arg(buttonText)),
+            __FILE__, __LINE__);
         box.done(0);
         return;
     }

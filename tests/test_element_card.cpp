@@ -1,0 +1,427 @@
+// The element card of the table window: a click on a cell finds the first
+// record of that atomic number and lays it out on the card.
+#include <QFile>
+#include <QTest>
+#include <memory>
+
+#include "data/DataError.h"
+#include "platform/Colors.h"
+#include "support/DataFolder.h"
+#include "support/TestProgram.h"
+#include "table/frm_PeriodicTable.h"
+
+namespace {
+
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kBlue = 0xFF0000;
+constexpr int32_t kOrange = 0x0080FF;
+const QString kNoValue = QStringLiteral("\u2014");
+
+RecordText Iron() {
+    RecordText iron = Element(26, "Fe", "铁", "S");
+    iron.AtomicWeight = "55.847";
+    iron.BoilingPoint = "3023";
+    iron.MeltingPoint = "1808";
+    iron.Density = "7.86";
+    iron.StableOxidationStates = "+2#+3";
+    iron.OxidationStates = "-2#+4#+6";
+    iron.OrbitalLabel1 = "3d";
+    iron.ElectronCount1 = "6";
+    iron.OrbitalLabel2 = "4s";
+    iron.ElectronCount2 = "2";
+    return iron;
+}
+
+QList<RecordText> SmallTable() {
+    RecordText iron = Iron();
+    iron.PhaseCode = "G";
+    return {Element(1, "H", "氢", "G"), iron, Element(8, "O", "氧", "G")};
+}
+
+// The eight configuration fields in card order: orbital text, count, ...
+void SetConfiguration(RecordText& record, const QStringList& fields) {
+    record.OrbitalLabel1 = fields[0];
+    record.ElectronCount1 = fields[1];
+    record.OrbitalLabel2 = fields[2];
+    record.ElectronCount2 = fields[3];
+    record.OrbitalLabel3 = fields[4];
+    record.ElectronCount3 = fields[5];
+    record.OrbitalLabel4 = fields[6];
+    record.ElectronCount4 = fields[7];
+}
+
+// What the card shows, to tell whether anything on it changed.
+QStringList CardCaptions(const frm_PeriodicTable& table) {
+    QStringList captions{table.lbl_AtomicNumber->Caption(), table.lbl_AtomicWeight->Caption(),
+                         table.lbl_ElementSymbol->Caption(), table.lbl_BP->Caption(),
+                         table.lbl_MP->Caption(),          table.lbl_Density->Caption(),
+                         table.lbl_Name->Caption(),        table.lbl_OxidationStable->Caption(),
+                         table.lbl_Oxidation->Caption()};
+    for (int16_t i = 0; i < 8; ++i) {
+        captions << table.lbl_EConfig(i).Caption();
+    }
+    return captions;
+}
+
+}  // namespace
+
+class ElementCardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void clickShowsTheRecord_data();
+    void clickShowsTheRecord();
+    void symbolTakesTheCellsPhaseColour_data();
+    void symbolTakesTheCellsPhaseColour();
+    void fieldWithoutValueShowsDash_data();
+    void fieldWithoutValueShowsDash();
+    void linesAreLaidOutByLength_data();
+    void linesAreLaidOutByLength();
+    void toolTipsCarryTheUnits();
+    void duplicateRecordShowsTheFirst();
+    void secondClickRefillsInPlace();
+    void clickWithoutRecordChangesNothing_data();
+    void clickWithoutRecordChangesNothing();
+    void clickIgnoredWhileAWindowIsOpen_data();
+    void clickIgnoredWhileAWindowIsOpen();
+    void onlyTheCloseImageHidesTheCard();
+
+private:
+    frm_PeriodicTable& Start(const QList<RecordText>& records);
+    void Click(int16_t index);
+
+    std::unique_ptr<DataFolder> folder_;
+    std::unique_ptr<TestProgram> program_;
+};
+
+void ElementCardTest::init() {
+    folder_ = std::make_unique<DataFolder>();
+    folder_->WriteDefaultSettings(0);
+    program_ = std::make_unique<TestProgram>(*folder_);
+}
+
+void ElementCardTest::cleanup() {
+    program_.reset();
+    folder_.reset();
+}
+
+frm_PeriodicTable& ElementCardTest::Start(const QList<RecordText>& records) {
+    folder_->WriteElements(records);
+    return program_->Start();
+}
+
+void ElementCardTest::Click(int16_t index) {
+    QTest::mouseClick(&program_->Table().lbl_Elements(index), Qt::LeftButton);
+}
+
+void ElementCardTest::clickShowsTheRecord_data() {
+    QTest::addColumn<bool>("radiusView");
+    QTest::newRow("table") << false;
+    QTest::newRow("radius view") << true;
+}
+
+void ElementCardTest::clickShowsTheRecord() {
+    QFETCH(bool, radiusView);
+    frm_PeriodicTable& table = Start({Element(1, "H", "氢", "G"), Iron()});
+    QVERIFY(!table.pic_Elements->Visible());
+    if (radiusView) {
+        program_->State().TableShown = 0;
+        for (const auto& [index, line] : table.lne_Lines) {
+            line->SetVisible(false);
+        }
+    }
+
+    Click(26);
+
+    QVERIFY(table.pic_Elements->Visible());
+    QCOMPARE(table.pic_Elements->Left(), 3285.f);
+    QCOMPARE(table.pic_Elements->Top(), 1320.f);
+    QCOMPARE(table.pic_Elements->Width(), 2865.f);
+    QCOMPARE(table.pic_Elements->Height(), 2775.f);
+    QCOMPARE(program_->State().Element.AtomicNumber, int16_t(26));
+    const QStringList expected{"26", "55.847", "Fe",    "3023", "1808", "7.86", "铁", "+2,+3",
+                               "-2,+4,+6", "3d", "6", "4s", "2", "",     "",     "",  ""};
+    QCOMPARE(CardCaptions(table), expected);
+}
+
+void ElementCardTest::symbolTakesTheCellsPhaseColour_data() {
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("solid") << "S" << int(platform::kBlack);
+    QTest::newRow("gas") << "G" << int(kRed);
+    QTest::newRow("liquid") << "L" << int(kBlue);
+    QTest::newRow("synthetic") << "Y" << int(kOrange);
+    QTest::newRow("unknown code") << "Q" << int(platform::kBlack);
+}
+
+void ElementCardTest::symbolTakesTheCellsPhaseColour() {
+    QFETCH(QString, phase);
+    QFETCH(int, colour);
+    RecordText iron = Iron();
+    iron.PhaseCode = phase;
+    // Hydrogen first, so a stale colour from another cell would show.
+    frm_PeriodicTable& table = Start({Element(1, "H", "氢", "L"), iron});
+    Click(1);
+
+    Click(26);
+
+    QCOMPARE(program_->State().CardForeColor, colour);
+    QCOMPARE(table.lbl_ElementSymbol->ForeColor(), colour);
+    QCOMPARE(table.lbl_Elements(26).ForeColor(), colour);
+}
+
+void ElementCardTest::fieldWithoutValueShowsDash_data() {
+    QTest::addColumn<int>("emptyField");
+    QTest::newRow("atomic weight") << 0;
+    QTest::newRow("boiling point") << 1;
+    QTest::newRow("melting point") << 2;
+    QTest::newRow("density") << 3;
+}
+
+void ElementCardTest::fieldWithoutValueShowsDash() {
+    QFETCH(int, emptyField);
+    RecordText iron = Iron();
+    QString* const fields[] = {&iron.AtomicWeight, &iron.BoilingPoint, &iron.MeltingPoint,
+                               &iron.Density};
+    QStringList expected{"55.847", "3023", "1808", "7.86"};
+    fields[emptyField]->clear();
+    expected[emptyField] = kNoValue;
+    frm_PeriodicTable& table = Start({iron});
+
+    Click(26);
+
+    const QStringList shown{table.lbl_AtomicWeight->Caption(), table.lbl_BP->Caption(),
+                            table.lbl_MP->Caption(), table.lbl_Density->Caption()};
+    QCOMPARE(shown, expected);
+}
+
+void ElementCardTest::linesAreLaidOutByLength_data() {
+    QTest::addColumn<QString>("stable");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QStringList>("configuration");
+    QTest::addColumn<QString>("stableCaption");
+    QTest::addColumn<QString>("otherCaption");
+    QTest::addColumn<double>("stableLeft");
+    QTest::addColumn<QStringList>("configCaptions");
+    QTest::addColumn<double>("configLeft");
+
+    const QStringList hydrogen{"1s", "1", "0", "0", "0", "0", "0", "0"};
+    const QStringList hydrogenShown{"1s", "1", "", "", "", "", "", ""};
+    // 1687.5 - 30 n for the states, 1432.5 - 50 m for the configuration.
+    QTest::newRow("stable '-', other +2#+4; 1s 1")
+        << "-" << "+2#+4" << hydrogen << "" << "+2,+4" << 1507.5 << hydrogenShown << 1282.5;
+    QTest::newRow("'-' after the last #") << "+2#-" << "+3#+4" << hydrogen << "" << "+3,+4"
+                                          << 1417.5 << hydrogenShown << 1282.5;
+    QTest::newRow("'-' before the last # stays")
+        << "-#+2" << "-" << hydrogen << "-,+2" << "" << 1537.5 << hydrogenShown << 1282.5;
+    QTest::newRow("leading #") << "#+2" << "+4" << hydrogen << ",+2" << "+4" << 1537.5
+                               << hydrogenShown << 1282.5;
+    QTest::newRow("## in a row") << "+2##+4" << "+6" << hydrogen << "+2,,+4" << "+6" << 1447.5
+                                 << hydrogenShown << 1282.5;
+    QTest::newRow("no #") << "+1" << "-1" << hydrogen << "+1" << "-1" << 1567.5 << hydrogenShown
+                          << 1282.5;
+    QTest::newRow("zero counts after kept orbitals")
+        << "+2" << "+4" << QStringList{"2s", "0", "2p", "0", "0", "0", "0", "0"} << "+2" << "+4"
+        << 1567.5 << QStringList{"2s", "", "2p", "", "", "", "", ""} << 1232.5;
+    QTest::newRow("count of 10")
+        << "+2" << "+4" << QStringList{"3d", "10", "4s", "2", "0", "0", "0", "0"} << "+2" << "+4"
+        << 1567.5 << QStringList{"3d", "10", "4s", "2", "", "", "", ""} << 1082.5;
+    QTest::newRow("four orbitals")
+        << "+3" << "+4" << QStringList{"4f", "14", "5d", "10", "6s", "2", "6p", "6"} << "+3"
+        << "+4" << 1567.5 << QStringList{"4f", "14", "5d", "10", "6s", "2", "6p", "6"} << 732.5;
+
+    // Beyond 16 bits: 30 x 2002 and 50 x 701 would wrap round and push the
+    // lines far to the right.
+    QString longStable = QString("+1#").repeated(666) + "+1";
+    QString longShown = longStable;
+    longShown.replace('#', ',');
+    QTest::newRow("2000 characters of stable states")
+        << longStable << "+2" << hydrogen << longShown << "+2" << 1687.5 - 30.0 * 2002
+        << hydrogenShown << 1282.5;
+    const QString longOrbital(700, 'x');
+    QTest::newRow("700 characters of orbital text")
+        << "+1" << "-1" << QStringList{longOrbital, "1", "0", "0", "0", "0", "0", "0"} << "+1"
+        << "-1" << 1567.5 << QStringList{longOrbital, "1", "", "", "", "", "", ""}
+        << 1432.5 - 50.0 * 701;
+}
+
+void ElementCardTest::linesAreLaidOutByLength() {
+    QFETCH(QString, stable);
+    QFETCH(QString, other);
+    QFETCH(QStringList, configuration);
+    QFETCH(QString, stableCaption);
+    QFETCH(QString, otherCaption);
+    QFETCH(double, stableLeft);
+    QFETCH(QStringList, configCaptions);
+    QFETCH(double, configLeft);
+    RecordText iron = Iron();
+    iron.StableOxidationStates = stable;
+    iron.OxidationStates = other;
+    SetConfiguration(iron, configuration);
+    frm_PeriodicTable& table = Start({iron});
+
+    Click(26);
+
+    const platform::Label& stableLabel = *table.lbl_OxidationStable;
+    const platform::Label& otherLabel = *table.lbl_Oxidation;
+    QCOMPARE(stableLabel.Caption(), stableCaption);
+    QCOMPARE(otherLabel.Caption(), otherCaption);
+    QCOMPARE(stableLabel.Left(), float(stableLeft));
+    // Each label is as wide as its caption, and the next one starts where it ends.
+    QCOMPARE(stableLabel.Width() > 0, !stableCaption.isEmpty());
+    QCOMPARE(otherLabel.Left(), stableLabel.Left() + stableLabel.Width());
+    QCOMPARE(stableLabel.Top(), 480.f);
+    QCOMPARE(otherLabel.Top(), 480.f);
+
+    QCOMPARE(table.lbl_EConfig(0).Left(), float(configLeft));
+    for (int16_t i = 0; i < 8; ++i) {
+        const platform::Label& label = table.lbl_EConfig(i);
+        QCOMPARE(label.Caption(), configCaptions[i]);
+        QCOMPARE(label.Width() > 0, !configCaptions[i].isEmpty());
+        // Counts sit higher and smaller, as exponents of the orbital before them.
+        QCOMPARE(label.Top(), i % 2 == 0 ? 2160.f : 2115.f);
+        if (i > 0) {
+            const platform::Label& before = table.lbl_EConfig(static_cast<int16_t>(i - 1));
+            QCOMPARE(label.Left(), before.Left() + before.Width());
+        }
+        if (i % 2 == 1) {
+            QVERIFY(label.FontSize() < table.lbl_EConfig(0).FontSize());
+        }
+    }
+}
+
+void ElementCardTest::toolTipsCarryTheUnits() {
+    frm_PeriodicTable& table = Start({Iron()});
+    const std::pair<const QWidget*, QString> expected[] = {
+        {table.lbl_AtomicNumber, "原子序数"},
+        {table.lbl_AtomicWeight, "原子量"},
+        {table.lbl_OxidationStable, "稳定氧化序号"},
+        {table.lbl_Oxidation, "氧化序号"},
+        {table.lbl_ElementSymbol, "原子符号"},
+        {table.lbl_BP, "浮点 (K)"},
+        {table.lbl_MP, "熔点 (K)"},
+        {table.lbl_Density, "密度 (g/cm^3)"},
+        {table.lbl_Name, "元素名称"},
+        {table.img_Close, "关闭窗口"},
+    };
+    for (const auto& [widget, toolTip] : expected) {
+        QCOMPARE(widget->toolTip(), toolTip);
+    }
+    for (const auto& [index, label] : table.lbl_EConfig) {
+        QCOMPARE(label->ToolTipText(), QStringLiteral("电子结构"));
+    }
+}
+
+void ElementCardTest::duplicateRecordShowsTheFirst() {
+    RecordText copy = Element(26, "Xx", "重复", "S");
+    copy.StableOxidationStates = "+7";
+    frm_PeriodicTable& table = Start({Iron(), copy});
+
+    Click(26);
+
+    QCOMPARE(table.lbl_ElementSymbol->Caption(), QStringLiteral("Fe"));
+    QCOMPARE(table.lbl_Name->Caption(), QStringLiteral("铁"));
+    QCOMPARE(table.lbl_OxidationStable->Caption(), QStringLiteral("+2,+3"));
+}
+
+void ElementCardTest::secondClickRefillsInPlace() {
+    frm_PeriodicTable& table = Start(SmallTable());
+    Click(26);
+
+    Click(8);
+    const QStringList oxygen = CardCaptions(table);
+    const float configLeft = table.lbl_EConfig(0).Left();
+    QCOMPARE(oxygen.first(), QStringLiteral("8"));
+    QCOMPARE(table.lbl_ElementSymbol->Caption(), QStringLiteral("O"));
+    QCOMPARE(table.pic_Elements->Left(), 3285.f);
+    QCOMPARE(table.pic_Elements->Top(), 1320.f);
+
+    Click(8);
+    QCOMPARE(CardCaptions(table), oxygen);
+    QCOMPARE(table.lbl_EConfig(0).Left(), configLeft);
+}
+
+void ElementCardTest::clickWithoutRecordChangesNothing_data() {
+    QTest::addColumn<bool>("closeFirst");
+    QTest::addColumn<bool>("emptyFile");
+    QTest::newRow("open card, no record 27") << false << false;
+    QTest::newRow("closed card, no record 27") << true << false;
+    QTest::newRow("open card, empty file") << false << true;
+}
+
+void ElementCardTest::clickWithoutRecordChangesNothing() {
+    QFETCH(bool, closeFirst);
+    QFETCH(bool, emptyFile);
+    frm_PeriodicTable& table = Start(SmallTable());
+    Click(26);
+    if (closeFirst) {
+        table.img_Close_Click();
+    }
+    if (emptyFile) {
+        folder_->WriteElementBytes({});
+    }
+    const QStringList iron = CardCaptions(table);
+    const float stableLeft = table.lbl_OxidationStable->Left();
+
+    Click(27);
+
+    QCOMPARE(table.pic_Elements->Visible(), !closeFirst);
+    QCOMPARE(CardCaptions(table), iron);
+    QCOMPARE(table.lbl_OxidationStable->Left(), stableLeft);
+    QCOMPARE(program_->State().CardForeColor, kRed);
+    // The scan read the whole file: the last record is the current one.
+    QCOMPARE(program_->State().Element.AtomicNumber, int16_t(emptyFile ? 26 : 8));
+}
+
+void ElementCardTest::clickIgnoredWhileAWindowIsOpen_data() {
+    QTest::addColumn<bool>("options");
+    QTest::newRow("options dialog") << true;
+    QTest::newRow("chart window") << false;
+}
+
+void ElementCardTest::clickIgnoredWhileAWindowIsOpen() {
+    QFETCH(bool, options);
+    frm_PeriodicTable& table = Start(SmallTable());
+    Click(26);
+    AppState& state = program_->State();
+    int16_t& flag = options ? state.OptionsOpen : state.ChartWindowOpen;
+    flag = -1;
+
+    Click(8);
+    QCOMPARE(table.lbl_ElementSymbol->Caption(), QStringLiteral("Fe"));
+    QCOMPARE(state.CardForeColor, kRed);
+
+    // Without its file a click that got as far as opening it would throw.
+    QVERIFY(QFile::remove(folder_->ElementFilePath()));
+    table.img_Close_Click();
+    table.lbl_Elements_Click(8);
+    QVERIFY(!table.pic_Elements->Visible());
+    flag = 0;
+    QVERIFY_THROWS_EXCEPTION(data::DataError, table.lbl_Elements_Click(8));
+}
+
+void ElementCardTest::onlyTheCloseImageHidesTheCard() {
+    frm_PeriodicTable& table = Start(SmallTable());
+    Click(26);
+
+    Click(27);
+    QTest::mouseMove(&table, QPoint(233, 53));
+    QTest::mouseMove(&table.lbl_Elements(8));
+    QTest::mouseMove(&table.img_Btns(1));
+    QVERIFY(table.pic_Elements->Visible());
+
+    QTest::mouseClick(table.img_Close, Qt::LeftButton);
+    QVERIFY(!table.pic_Elements->Visible());
+    QVERIFY(table.lbl_Elements(26).Visible());
+    QCOMPARE(table.lbl_ElementSymbol->Caption(), QStringLiteral("Fe"));
+
+    Click(1);
+    QVERIFY(table.pic_Elements->Visible());
+    QCOMPARE(table.lbl_ElementSymbol->Caption(), QStringLiteral("H"));
+}
+
+QTEST_MAIN(ElementCardTest)
+#include "test_element_card.moc"

@@ -1,0 +1,286 @@
+// Hover highlighting on the table window, driven by real pointer movements:
+// the toolbar's image pairs, the cell under the pointer and the background.
+#include <QCursor>
+#include <QTest>
+#include <memory>
+
+#include "platform/Colors.h"
+#include "platform/Twips.h"
+#include "support/DataFolder.h"
+#include "support/TestProgram.h"
+#include "table/frm_PeriodicTable.h"
+
+namespace {
+
+constexpr int32_t kHighlighted = 0x0080FAFF;
+constexpr int32_t kRed = 0x0000FF;
+constexpr int32_t kBlue = 0xFF0000;
+
+// A place on the table window where no control takes the pointer.
+const QPoint kBackground(platform::ToPixels(3500), platform::ToPixels(800));
+
+QList<RecordText> ThreePhases() {
+    return {Element(26, "Fe", "铁", "S"), Element(8, "O", "氧", "G"),
+            Element(80, "Hg", "汞", "L")};
+}
+
+}  // namespace
+
+class HoverTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buttonHover_data();
+    void buttonHover();
+    void movingOverHighlightedImageChangesNothing();
+    void cellUnderThePointerLightsUp_data();
+    void cellUnderThePointerLightsUp();
+    void tableLookAndOpenWindows_data();
+    void tableLookAndOpenWindows();
+    void backgroundWithAnotherWindowsButton();
+
+private:
+    frm_PeriodicTable& Start(int elementGroup = 0);
+    // Moves the pointer onto `control`, `offset` pixels from its centre; what
+    // lies in front there takes the movement.
+    void MoveOnto(const QWidget& control, QPoint offset = {});
+    void MoveOntoBackground();
+    QWidget* UnderPointerOf(const QWidget& control);
+
+    std::unique_ptr<DataFolder> folder_;
+    std::unique_ptr<TestProgram> program_;
+};
+
+void HoverTest::init() {
+    // Off every window, so the first move of a test is always a movement.
+    QCursor::setPos(0, 0);
+    folder_ = std::make_unique<DataFolder>();
+    folder_->WriteElements(ThreePhases());
+    program_ = std::make_unique<TestProgram>(*folder_);
+}
+
+void HoverTest::cleanup() {
+    program_.reset();
+    folder_.reset();
+}
+
+frm_PeriodicTable& HoverTest::Start(int elementGroup) {
+    folder_->WriteDefaultSettings(elementGroup);
+    return program_->Start();
+}
+
+void HoverTest::MoveOnto(const QWidget& control, QPoint offset) {
+    frm_PeriodicTable& table = program_->Table();
+    QTest::mouseMove(&table, control.mapTo(&table, control.rect().center() + offset));
+}
+
+void HoverTest::MoveOntoBackground() { QTest::mouseMove(&program_->Table(), kBackground); }
+
+QWidget* HoverTest::UnderPointerOf(const QWidget& control) {
+    frm_PeriodicTable& table = program_->Table();
+    return table.childAt(control.mapTo(&table, control.rect().center()));
+}
+
+void HoverTest::buttonHover_data() {
+    QTest::addColumn<QList<int>>("shownBefore");
+    QTest::addColumn<int>("lastBefore");
+    QTest::addColumn<int>("plain");
+    QTest::addColumn<QList<int>>("shownAfter");
+    QTest::addColumn<int>("hidden");
+
+    QTest::newRow("first hover, 0 names no image") << QList<int>{} << 0 << 1 << QList<int>{101}
+                                                    << -1;
+    QTest::newRow("straight from A to B") << QList<int>{101} << 101 << 2 << QList<int>{102}
+                                          << 101;
+    QTest::newRow("back onto the button just hidden")
+        << QList<int>{} << 101 << 1 << QList<int>{101} << -1;
+    QTest::newRow("options dialog's 170 last") << QList<int>{102} << 170 << 5
+                                               << QList<int>{102, 105} << -1;
+    QTest::newRow("chart window's 105 last, which this window has too")
+        << QList<int>{105} << 105 << 1 << QList<int>{101} << 105;
+    QTest::newRow("exit after about") << QList<int>{183} << 183 << 90 << QList<int>{190} << 183;
+}
+
+void HoverTest::buttonHover() {
+    QFETCH(QList<int>, shownBefore);
+    QFETCH(int, lastBefore);
+    QFETCH(int, plain);
+    QFETCH(QList<int>, shownAfter);
+    QFETCH(int, hidden);
+    frm_PeriodicTable& table = Start();
+    AppState& state = program_->State();
+    QCOMPARE(state.LastHoverButton, int16_t(0));
+    for (const int index : shownBefore) {
+        table.img_Btns(static_cast<int16_t>(index)).SetVisible(true);
+        table.img_Btns(static_cast<int16_t>(index)).SetEnabled(true);
+    }
+    state.LastHoverButton = static_cast<int16_t>(lastBefore);
+
+    MoveOnto(table.img_Btns(static_cast<int16_t>(plain)));
+
+    const auto lit = static_cast<int16_t>(plain + 100);
+    QCOMPARE(state.LastHoverButton, lit);
+    for (const auto& [index, image] : table.img_Btns) {
+        if (index <= 100) {
+            QVERIFY(image->Visible() && image->Enabled());
+        } else {
+            QCOMPARE(image->Visible(), shownAfter.contains(index));
+        }
+    }
+    QVERIFY(table.img_Btns(lit).Enabled());
+    if (hidden != -1) {
+        QVERIFY(!table.img_Btns(static_cast<int16_t>(hidden)).Enabled());
+    }
+    // In front of its plain image, the highlighted one takes the click.
+    QCOMPARE(UnderPointerOf(table.img_Btns(lit)), &table.img_Btns(lit));
+}
+
+void HoverTest::movingOverHighlightedImageChangesNothing() {
+    frm_PeriodicTable& table = Start();
+    AppState& state = program_->State();
+    MoveOnto(table.img_Btns(1));
+    // As if another pair had been lit since; a plain image's hover would hide it.
+    table.img_Btns(102).SetVisible(true);
+    table.img_Btns(102).SetEnabled(true);
+    state.LastHoverButton = 102;
+
+    MoveOnto(table.img_Btns(1), QPoint(3, 3));
+
+    QCOMPARE(state.LastHoverButton, int16_t(102));
+    QVERIFY(table.img_Btns(101).Visible());
+    QVERIFY(table.img_Btns(102).Visible());
+    QVERIFY(table.img_Btns(102).Enabled());
+}
+
+void HoverTest::cellUnderThePointerLightsUp_data() {
+    QTest::addColumn<int>("elementGroup");
+    QTest::addColumn<int>("restingStyle");
+    QTest::newRow("plain table: white and opaque") << 0 << 1;
+    QTest::newRow("group colours: transparent") << 1 << 0;
+}
+
+void HoverTest::cellUnderThePointerLightsUp() {
+    QFETCH(int, elementGroup);
+    QFETCH(int, restingStyle);
+    frm_PeriodicTable& table = Start(elementGroup);
+    AppState& state = program_->State();
+    const auto isLit = [&](int16_t index) {
+        const platform::Label& cell = table.lbl_Elements(index);
+        return cell.BackColor() == kHighlighted && cell.BackStyle() == 1;
+    };
+    const auto isAtRest = [&](int16_t index) {
+        const platform::Label& cell = table.lbl_Elements(index);
+        return cell.BackColor() == platform::kWhite && cell.BackStyle() == restingStyle;
+    };
+    QCOMPARE(state.LastHoverCell, int16_t(1));
+
+    MoveOnto(table.lbl_Elements(26));
+    QVERIFY(isLit(26));
+    QVERIFY(isAtRest(1));
+    QCOMPARE(state.LastHoverCell, int16_t(26));
+
+    MoveOnto(table.lbl_Elements(26), QPoint(5, 5));
+    QVERIFY(isLit(26));
+
+    MoveOnto(table.lbl_Elements(8));
+    QVERIFY(isLit(8));
+    QVERIFY(isAtRest(26));
+    QCOMPARE(state.LastHoverCell, int16_t(8));
+
+    MoveOntoBackground();
+    QVERIFY(isAtRest(8));
+    QCOMPARE(state.LastHoverCell, int16_t(8));
+
+    // The phase colours of the symbols stay.
+    QCOMPARE(table.lbl_Elements(26).ForeColor(), platform::kBlack);
+    QCOMPARE(table.lbl_Elements(8).ForeColor(), kRed);
+    QCOMPARE(table.lbl_Elements(80).ForeColor(), kBlue);
+}
+
+void HoverTest::tableLookAndOpenWindows_data() {
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("reacts");
+
+    struct Row {
+        const char* condition;
+        bool cell, button, background;
+    };
+    const Row rows[] = {
+        {"table shown", true, true, true},
+        {"radius view", false, true, false},
+        {"options dialog open", false, false, true},
+        {"chart window open", false, false, true},
+    };
+    for (const Row& row : rows) {
+        const QString condition = QString::fromLatin1(row.condition);
+        QTest::addRow("%s, cell", row.condition) << condition << "cell" << row.cell;
+        QTest::addRow("%s, button", row.condition) << condition << "button" << row.button;
+        QTest::addRow("%s, background", row.condition)
+            << condition << "background" << row.background;
+    }
+}
+
+void HoverTest::tableLookAndOpenWindows() {
+    QFETCH(QString, condition);
+    QFETCH(QString, target);
+    QFETCH(bool, reacts);
+    frm_PeriodicTable& table = Start();
+    AppState& state = program_->State();
+    MoveOnto(table.lbl_Elements(26));
+    MoveOnto(table.img_Btns(1));
+    QCOMPARE(table.lbl_Elements(26).BackColor(), kHighlighted);
+    QVERIFY(table.img_Btns(101).Visible());
+
+    if (condition == "radius view") {
+        table.lne_Lines(0).SetVisible(false);
+    } else if (condition == "options dialog open") {
+        state.OptionsOpen = -1;
+    } else if (condition == "chart window open") {
+        state.ChartWindowOpen = -1;
+    }
+
+    if (target == "cell") {
+        MoveOnto(table.lbl_Elements(8));
+        QCOMPARE(table.lbl_Elements(8).BackColor(), reacts ? kHighlighted : platform::kWhite);
+        QCOMPARE(table.lbl_Elements(26).BackColor(), reacts ? platform::kWhite : kHighlighted);
+        QCOMPARE(state.LastHoverCell, int16_t(reacts ? 8 : 26));
+    } else if (target == "button") {
+        MoveOnto(table.img_Btns(2));
+        QCOMPARE(table.img_Btns(102).Visible(), reacts);
+        QCOMPARE(table.img_Btns(101).Visible(), !reacts);
+        QCOMPARE(table.img_Btns(101).Enabled(), !reacts);
+        QCOMPARE(state.LastHoverButton, int16_t(reacts ? 102 : 101));
+        // Unlit, the plain image is what a click reaches.
+        QCOMPARE(UnderPointerOf(table.img_Btns(2)),
+                 reacts ? &table.img_Btns(102) : &table.img_Btns(2));
+    } else {
+        MoveOntoBackground();
+        QCOMPARE(table.lbl_Elements(26).BackColor(), reacts ? platform::kWhite : kHighlighted);
+        QCOMPARE(table.img_Btns(101).Visible(), !reacts);
+        QCOMPARE(table.img_Btns(101).Enabled(), !reacts);
+        QCOMPARE(state.LastHoverButton, int16_t(101));
+        QCOMPARE(state.LastHoverCell, int16_t(26));
+    }
+}
+
+void HoverTest::backgroundWithAnotherWindowsButton() {
+    frm_PeriodicTable& table = Start();
+    AppState& state = program_->State();
+    MoveOnto(table.img_Btns(1));
+    MoveOnto(table.lbl_Elements(26));
+    // The options dialog's save button was lit last.
+    state.LastHoverButton = 170;
+
+    MoveOntoBackground();
+
+    QCOMPARE(table.lbl_Elements(26).BackColor(), platform::kWhite);
+    QVERIFY(table.img_Btns(101).Visible());
+    QCOMPARE(state.LastHoverButton, int16_t(170));
+}
+
+QTEST_MAIN(HoverTest)
+#include "test_hover.moc"

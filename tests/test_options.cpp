@@ -1,0 +1,415 @@
+// The options dialog on the real windows: what it shows when opened, what
+// saving applies and writes, and that closing without saving changes nothing.
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "data/Settings.h"
+#include "options/frm_Options.h"
+#include "support/DataFolder.h"
+#include "support/TestProgram.h"
+#include "table/frm_PeriodicTable.h"
+
+namespace {
+
+QByteArray SettingsText(int atomic, int covalent, int chartWindows, int elementGroup) {
+    return QStringLiteral("%1\tAtomicRadius\r\n%2\tCovalentRadius\r\n%3\tChartWindows\r\n"
+                          "%4\tElementGroup\r\n")
+        .arg(atomic)
+        .arg(covalent)
+        .arg(chartWindows)
+        .arg(elementGroup)
+        .toLatin1();
+}
+
+// A program started on a small element file and the given settings.
+struct RunningProgram {
+    explicit RunningProgram(const QByteArray& settings) {
+        folder.WriteElements(QList<RecordText>{Element(1, "H", "氢", "G"),
+                                               Element(26, "Fe", "铁"),
+                                               Element(109, "Mt", "鿏", "Y")});
+        folder.WriteSettings(settings);
+        table = &program.Start();
+    }
+
+    // What the table window's options button does.
+    frm_Options& OpenOptions() {
+        frm_Options& options = program.Module().Options().Show();
+        if (!QTest::qWaitForWindowExposed(&options)) {
+            qWarning("options dialog was not exposed");
+        }
+        return options;
+    }
+
+    DataFolder folder;
+    TestProgram program{folder};
+    frm_PeriodicTable* table = nullptr;
+};
+
+// Hovers a button so its highlighted image comes to the front, then clicks that.
+void ClickPair(const ImageArray& buttons, int16_t plain) {
+    QTest::mouseMove(&buttons(plain));
+    platform::Image& highlighted = buttons(static_cast<int16_t>(plain + 100));
+    QVERIFY(highlighted.isVisible());
+    QTest::mouseClick(&highlighted, Qt::LeftButton);
+}
+
+// Replaces the combo's text as typing does; Chinese text comes from the input method.
+void TypeInto(platform::ComboBox& combo, const QString& text) {
+    QLineEdit* edit = combo.lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &typed);
+    QCOMPARE(combo.Text(), text);
+}
+
+int CellsWithBackStyle(const frm_PeriodicTable& table, int16_t style) {
+    int count = 0;
+    for (int16_t i = 1; i <= 109; ++i) {
+        count += table.lbl_Elements(i).BackStyle() == style ? 1 : 0;
+    }
+    return count;
+}
+
+int VisibleGroupShapes(const frm_PeriodicTable& table) {
+    int count = 0;
+    for (int16_t i = 0; i < 7; ++i) {
+        count += table.shp_Group(i).Visible() ? 1 : 0;
+    }
+    return count;
+}
+
+int SelectedOption(const platform::ControlArray<platform::OptionButton>& options) {
+    if (options(0).Value() == -1 && options(1).Value() == 0) {
+        return 0;
+    }
+    if (options(0).Value() == 0 && options(1).Value() == -1) {
+        return 1;
+    }
+    return -1;
+}
+
+QStringList ListOf(const platform::ComboBox& combo) {
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i) {
+        items << combo.itemText(i);
+    }
+    return items;
+}
+
+}  // namespace
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opening_showsSettingsInForce_data();
+    void opening_showsSettingsInForce();
+    void opening_listsPaletteInPinyinOrder();
+    void opening_placesDialogBesideTableWindow_data();
+    void opening_placesDialogBesideTableWindow();
+    void opening_hidesTableOptionsHighlight();
+    void activatingTableWindow_returnsToDialog();
+
+    void save_chartPlacement_data();
+    void save_chartPlacement();
+    void save_groupDisplay_data();
+    void save_groupDisplay();
+    void save_colours_data();
+    void save_colours();
+
+    void closingWithoutSave_changesNothing_data();
+    void closingWithoutSave_changesNothing();
+
+    void hover_showsAndHidesOwnPairs();
+};
+
+void OptionsDialogTest::opening_showsSettingsInForce_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("atomicText");
+    QTest::addColumn<QString>("covalentText");
+    QTest::addColumn<int>("chartOption");
+    QTest::addColumn<int>("groupOption");
+
+    QTest::newRow("green and yellow, docked, plain")
+        << SettingsText(65280, 65535, 0, 0) << "绿色" << "黄色" << 0 << 0;
+    QTest::newRow("orange and white, window, groups")
+        << SettingsText(33023, 16777210, 1, 1) << "橙色" << "白色" << 1 << 1;
+    QTest::newRow("atomic colour not in the palette")
+        << SettingsText(255, 16776960, 0, 1) << "Combo1" << "青色" << 0 << 1;
+    QTest::newRow("covalent colour not in the palette")
+        << SettingsText(15132390, 65536, 1, 0) << "灰色" << "Combo1" << 1 << 0;
+}
+
+void OptionsDialogTest::opening_showsSettingsInForce() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, atomicText);
+    QFETCH(QString, covalentText);
+    QFETCH(int, chartOption);
+    QFETCH(int, groupOption);
+
+    RunningProgram running(settings);
+    QCOMPARE(running.program.State().OptionsOpen, int16_t(0));
+    frm_Options& options = running.OpenOptions();
+
+    QCOMPARE(options.Caption(), QStringLiteral("选项"));
+    QCOMPARE(options.cmb_Color(0).Text(), atomicText);
+    QCOMPARE(options.cmb_Color(1).Text(), covalentText);
+    QCOMPARE(SelectedOption(options.opt_ChartWindows), chartOption);
+    QCOMPARE(SelectedOption(options.opt_ElementGroup), groupOption);
+    QCOMPARE(running.program.State().OptionsOpen, int16_t(-1));
+    // A tool window, kept out of the task bar.
+    QVERIFY(options.windowFlags().testFlag(Qt::Tool));
+}
+
+void OptionsDialogTest::opening_listsPaletteInPinyinOrder() {
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_Options& options = running.OpenOptions();
+
+    const QStringList pinyinOrder{"白色", "橙色", "黄色", "灰色", "绿色", "青色"};
+    QCOMPARE(ListOf(options.cmb_Color(0)), pinyinOrder);
+    QCOMPARE(ListOf(options.cmb_Color(1)), pinyinOrder);
+    // Filling the list leaves the colour in force in the box.
+    QCOMPARE(options.cmb_Color(0).Text(), QStringLiteral("绿色"));
+    QCOMPARE(options.cmb_Color(1).Text(), QStringLiteral("黄色"));
+}
+
+void OptionsDialogTest::opening_placesDialogBesideTableWindow_data() {
+    QTest::addColumn<float>("tableLeft");
+    QTest::addColumn<float>("tableTop");
+    QTest::addColumn<float>("left");
+    QTest::addColumn<float>("top");
+
+    QTest::newRow("design place") << 2310.0f << 1245.0f << 2810.0f << 1745.0f;
+    QTest::newRow("moved table window") << 3000.0f << 600.0f << 3500.0f << 1100.0f;
+}
+
+void OptionsDialogTest::opening_placesDialogBesideTableWindow() {
+    QFETCH(float, tableLeft);
+    QFETCH(float, tableTop);
+    QFETCH(float, left);
+    QFETCH(float, top);
+
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    running.table->SetLeft(tableLeft);
+    running.table->SetTop(tableTop);
+    frm_Options& options = running.OpenOptions();
+
+    QCOMPARE(options.Left(), left);
+    QCOMPARE(options.Top(), top);
+}
+
+void OptionsDialogTest::opening_hidesTableOptionsHighlight() {
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_PeriodicTable& table = *running.table;
+    QTest::mouseMove(&table.img_Btns(81));
+    QVERIFY(table.img_Btns(181).Visible());
+
+    running.OpenOptions();
+
+    QVERIFY(!table.img_Btns(181).Visible());
+    // Only hidden: the hover of another button disables it later.
+    QVERIFY(table.img_Btns(181).Enabled());
+}
+
+void OptionsDialogTest::activatingTableWindow_returnsToDialog() {
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_Options& options = running.OpenOptions();
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+
+    running.table->activateWindow();
+
+    QVERIFY(QTest::qWaitForWindowActive(&options));
+}
+
+void OptionsDialogTest::save_chartPlacement_data() {
+    QTest::addColumn<int>("modeBefore");
+    QTest::addColumn<int>("chosenOption");
+    QTest::addColumn<QByteArray>("savedLine");
+
+    QTest::newRow("new window") << 0 << 1 << QByteArray("\r\n1\tChartWindows\r\n");
+    QTest::newRow("docked") << 1 << 0 << QByteArray("\r\n0\tChartWindows\r\n");
+}
+
+void OptionsDialogTest::save_chartPlacement() {
+    QFETCH(int, modeBefore);
+    QFETCH(int, chosenOption);
+    QFETCH(QByteArray, savedLine);
+
+    RunningProgram running(SettingsText(65280, 65535, modeBefore, 0));
+    const float tableHeight = running.table->Height();
+    frm_Options& options = running.OpenOptions();
+    QTest::mouseClick(&options.opt_ChartWindows(static_cast<int16_t>(chosenOption)),
+                      Qt::LeftButton);
+    QCOMPARE(SelectedOption(options.opt_ChartWindows), chosenOption);
+    ClickPair(options.img_Btns, 70);
+
+    QCOMPARE(running.program.State().ChartWindowMode, int16_t(chosenOption));
+    QVERIFY2(running.folder.ReadSettings().contains(savedLine), running.folder.ReadSettings());
+    QVERIFY(!running.folder.ReadSettings().contains("-1"));
+    // Only the next use of the chart button follows the new placement.
+    QCOMPARE(running.table->Height(), tableHeight);
+    QVERIFY(!running.program.Module().Chart().Loaded());
+    QCOMPARE(running.program.State().OptionsOpen, int16_t(0));
+    QVERIFY(!running.program.Module().Options().Loaded());
+}
+
+void OptionsDialogTest::save_groupDisplay_data() {
+    QTest::addColumn<int>("modeBefore");
+    QTest::addColumn<bool>("radiusView");
+    QTest::addColumn<int>("chosenOption");
+    QTest::addColumn<int>("shapesShown");
+    QTest::addColumn<int>("cellBackStyle");
+    QTest::addColumn<int>("modeAfter");
+
+    QTest::newRow("groups in the table look") << 0 << false << 1 << 7 << 0 << 1;
+    QTest::newRow("plain in the table look") << 1 << false << 0 << 0 << 1 << 0;
+    // Saving plain hides the shapes even when the cells already cover them.
+    QTest::newRow("plain again in the table look") << 0 << false << 0 << 0 << 1 << 0;
+    QTest::newRow("groups in the radius view") << 0 << true << 1 << 7 << 1 << 0;
+    QTest::newRow("plain in the radius view") << 1 << true << 0 << 7 << 0 << 1;
+}
+
+void OptionsDialogTest::save_groupDisplay() {
+    QFETCH(int, modeBefore);
+    QFETCH(bool, radiusView);
+    QFETCH(int, chosenOption);
+    QFETCH(int, shapesShown);
+    QFETCH(int, cellBackStyle);
+    QFETCH(int, modeAfter);
+
+    RunningProgram running(SettingsText(65280, 65535, 0, modeBefore));
+    if (radiusView) {
+        // As the radius view leaves it.
+        running.program.State().TableShown = 0;
+    }
+    frm_Options& options = running.OpenOptions();
+    QTest::mouseClick(&options.opt_ElementGroup(static_cast<int16_t>(chosenOption)),
+                      Qt::LeftButton);
+    QCOMPARE(SelectedOption(options.opt_ElementGroup), chosenOption);
+    ClickPair(options.img_Btns, 70);
+
+    const frm_PeriodicTable& table = *running.table;
+    QCOMPARE(VisibleGroupShapes(table), shapesShown);
+    QCOMPARE(CellsWithBackStyle(table, static_cast<int16_t>(cellBackStyle)), 109);
+    QCOMPARE(running.program.State().ElementGroupMode, int16_t(modeAfter));
+    QVERIFY(running.folder.ReadSettings().endsWith(
+        QByteArray::number(modeAfter) + "\tElementGroup\r\n"));
+
+    FlushDeletions();
+    frm_Options& reopened = running.OpenOptions();
+    QCOMPARE(SelectedOption(reopened.opt_ElementGroup), modeAfter);
+}
+
+void OptionsDialogTest::save_colours_data() {
+    QTest::addColumn<QString>("atomicText");
+    QTest::addColumn<QString>("covalentText");
+    QTest::addColumn<float>("atomicColor");
+    QTest::addColumn<float>("covalentColor");
+
+    // In force before each case: green atomic, yellow covalent.
+    QTest::newRow("two palette names") << "橙色" << "青色" << 33023.0f << 16776960.0f;
+    QTest::newRow("unknown atomic text") << "紫色" << "白色" << 65280.0f << 16777210.0f;
+    // Must not take the atomic colour left over from the first combo.
+    QTest::newRow("unknown covalent text") << "灰色" << "Combo1" << 15132390.0f << 65535.0f;
+    QTest::newRow("name with a trailing blank") << "黄色 " << "绿色" << 65280.0f << 65280.0f;
+    QTest::newRow("both unknown") << "" << "Combo1" << 65280.0f << 65535.0f;
+}
+
+void OptionsDialogTest::save_colours() {
+    QFETCH(QString, atomicText);
+    QFETCH(QString, covalentText);
+    QFETCH(float, atomicColor);
+    QFETCH(float, covalentColor);
+
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_Options& options = running.OpenOptions();
+    TypeInto(options.cmb_Color(0), atomicText);
+    TypeInto(options.cmb_Color(1), covalentText);
+    ClickPair(options.img_Btns, 70);
+
+    const AppState& state = running.program.State();
+    QCOMPARE(state.AtomicRadiusColor, atomicColor);
+    QCOMPARE(state.CovalentRadiusColor, covalentColor);
+    data::Settings saved;
+    data::ReadSettingsFile(running.folder.SettingsFilePath().toStdString(), saved);
+    QCOMPARE(saved.AtomicRadiusColor, atomicColor);
+    QCOMPARE(saved.CovalentRadiusColor, covalentColor);
+}
+
+void OptionsDialogTest::closingWithoutSave_changesNothing_data() {
+    QTest::addColumn<bool>("closeBox");
+
+    QTest::newRow("cancel image") << false;
+    QTest::newRow("close box") << true;
+}
+
+void OptionsDialogTest::closingWithoutSave_changesNothing() {
+    QFETCH(bool, closeBox);
+
+    RunningProgram running(SettingsText(65280, 65535, 0, 1));
+    const QByteArray fileBefore = running.folder.ReadSettings();
+    frm_Options& options = running.OpenOptions();
+    TypeInto(options.cmb_Color(0), QStringLiteral("橙色"));
+    TypeInto(options.cmb_Color(1), QStringLiteral("白色"));
+    QTest::mouseClick(&options.opt_ChartWindows(1), Qt::LeftButton);
+    QTest::mouseClick(&options.opt_ElementGroup(0), Qt::LeftButton);
+
+    if (closeBox) {
+        options.close();
+    } else {
+        ClickPair(options.img_Btns, 71);
+    }
+
+    const AppState& state = running.program.State();
+    QCOMPARE(running.folder.ReadSettings(), fileBefore);
+    QCOMPARE(state.AtomicRadiusColor, 65280.0f);
+    QCOMPARE(state.CovalentRadiusColor, 65535.0f);
+    QCOMPARE(state.ChartWindowMode, int16_t(0));
+    QCOMPARE(state.ElementGroupMode, int16_t(1));
+    QCOMPARE(VisibleGroupShapes(*running.table), 7);
+    QCOMPARE(CellsWithBackStyle(*running.table, 0), 109);
+    QCOMPARE(state.OptionsOpen, int16_t(0));
+    QVERIFY(!running.program.Module().Options().Loaded());
+    QVERIFY(!running.program.Ended());
+}
+
+void OptionsDialogTest::hover_showsAndHidesOwnPairs() {
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_PeriodicTable& table = *running.table;
+    AppState& state = running.program.State();
+    // Left shown on the table window; the dialog lacks an image 105.
+    QTest::mouseMove(&table.img_Btns(5));
+    QCOMPARE(state.LastHoverButton, int16_t(105));
+    frm_Options& options = running.OpenOptions();
+    platform::Image& save = options.img_Btns(170);
+    platform::Image& cancel = options.img_Btns(171);
+
+    QTest::mouseMove(&options.img_Btns(70));
+    QVERIFY(save.Visible() && save.Enabled());
+    QCOMPARE(state.LastHoverButton, int16_t(170));
+    QVERIFY(table.img_Btns(105).Visible());
+
+    QTest::mouseMove(&options.img_Btns(71));
+    QVERIFY(!save.Visible() && !save.Enabled());
+    QVERIFY(cancel.Visible() && cancel.Enabled());
+
+    // Neither the highlighted image itself, the dialog's background nor the
+    // upper frame hides it.
+    QTest::mouseMove(&cancel);
+    QTest::mouseMove(&options, QPoint(options.width() - 2, options.height() / 2));
+    QTest::mouseMove(options.fra_ChartWindows);
+    QVERIFY(cancel.Visible());
+    QCOMPARE(state.LastHoverButton, int16_t(171));
+
+    QTest::mouseMove(options.fra_ElementGroup, QPoint(2, 2));
+    QVERIFY(!cancel.Visible() && !cancel.Enabled());
+    QCOMPARE(state.LastHoverButton, int16_t(171));
+    QVERIFY(table.img_Btns(105).Visible());
+}
+
+QTEST_MAIN(OptionsDialogTest)
+#include "test_options.moc"
