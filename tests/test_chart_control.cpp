@@ -177,6 +177,11 @@ void TestChartControl::designTimeGrid() {
         }
     }
     QCOMPARE(control.Data().toDouble(), *control.ValueOf(1, 1));
+    QCOMPARE(control.ToolTipOf(2), QStringLiteral("R2: C1 %1, C2 %2, C3 %3, C4 %4")
+                                       .arg(*control.ValueOf(2, 1))
+                                       .arg(*control.ValueOf(2, 2))
+                                       .arg(*control.ValueOf(2, 3))
+                                       .arg(*control.ValueOf(2, 4)));
 
     Settle();
     for (const QString name : {"C1", "C2", "C3", "C4"}) {
@@ -491,27 +496,28 @@ void TestChartControl::toolTipUnderPointer() {
 }
 
 void TestChartControl::invalidRowOrColumn_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("isRow");
+    QTest::addColumn<int>("index");
 
-    QTest::newRow("row 0") << 0 << 1;
-    QTest::newRow("negative row") << -1 << 1;
-    QTest::newRow("row past the count") << 6 << 1;
-    QTest::newRow("column 0") << 1 << 0;
-    QTest::newRow("column past the count") << 1 << 5;
+    QTest::newRow("row 0") << true << 0;
+    QTest::newRow("negative row") << true << -1;
+    QTest::newRow("row past the count") << true << 6;
+    QTest::newRow("series 0") << false << 0;
+    QTest::newRow("series past the count") << false << 5;
 }
 
 void TestChartControl::invalidRowOrColumn() {
-    QFETCH(int, row);
-    QFETCH(int, column);
+    QFETCH(bool, isRow);
+    QFETCH(int, index);
     ChartControl control(nullptr);
     control.SetRow(2);
     control.SetRowLabel("X");
-    if (row != 1) {
-        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, control.SetRow(static_cast<int16_t>(row)));
+    if (isRow) {
+        QVERIFY_THROWS_EXCEPTION(platform::RuntimeError,
+                                 control.SetRow(static_cast<int16_t>(index)));
     } else {
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError,
-                                 control.SetColumn(static_cast<int16_t>(column)));
+                                 control.SetColumn(static_cast<int16_t>(index)));
     }
     QCOMPARE(control.Row(), 2);
     QCOMPARE(control.Column(), 1);
@@ -533,7 +539,6 @@ void TestChartControl::paintsAfterFill() {
     Fill(control, records);
     Settle();
     const QImage image = control.grab().toImage();
-    image.save("/tmp/chartbuild/fill.png");
     QCOMPARE(image.size(), QSize(601, 257));
     // Something of the series' colour is drawn.
     const QColor color =

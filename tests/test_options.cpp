@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "data/Settings.h"
@@ -47,9 +48,21 @@ struct RunningProgram {
     frm_PeriodicTable* table = nullptr;
 };
 
+// The pointer moving over `widget` with no button held. Sent to that widget
+// the way the window system delivers it: offscreen, windows have no stacking
+// that would decide which of two overlapping windows is under the pointer.
+void MoveOver(QWidget* widget, QPoint pos = {}) {
+    if (pos.isNull()) {
+        pos = widget->rect().center();
+    }
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
 // Hovers a button so its highlighted image comes to the front, then clicks that.
 void ClickPair(const ImageArray& buttons, int16_t plain) {
-    QTest::mouseMove(&buttons(plain));
+    MoveOver(&buttons(plain));
     platform::Image& highlighted = buttons(static_cast<int16_t>(plain + 100));
     QVERIFY(highlighted.isVisible());
     QTest::mouseClick(&highlighted, Qt::LeftButton);
@@ -205,7 +218,7 @@ void OptionsDialogTest::opening_placesDialogBesideTableWindow() {
 void OptionsDialogTest::opening_hidesTableOptionsHighlight() {
     RunningProgram running(SettingsText(65280, 65535, 0, 0));
     frm_PeriodicTable& table = *running.table;
-    QTest::mouseMove(&table.img_Btns(81));
+    MoveOver(&table.img_Btns(81));
     QVERIFY(table.img_Btns(181).Visible());
 
     running.OpenOptions();
@@ -332,12 +345,13 @@ void OptionsDialogTest::save_colours() {
     ClickPair(options.img_Btns, 70);
 
     const AppState& state = running.program.State();
-    QCOMPARE(state.AtomicRadiusColor, atomicColor);
-    QCOMPARE(state.CovalentRadiusColor, covalentColor);
+    // As doubles: a float comparison would be fuzzy.
+    QCOMPARE(double(state.AtomicRadiusColor), double(atomicColor));
+    QCOMPARE(double(state.CovalentRadiusColor), double(covalentColor));
     data::Settings saved;
     data::ReadSettingsFile(running.folder.SettingsFilePath().toStdString(), saved);
-    QCOMPARE(saved.AtomicRadiusColor, atomicColor);
-    QCOMPARE(saved.CovalentRadiusColor, covalentColor);
+    QCOMPARE(double(saved.AtomicRadiusColor), double(atomicColor));
+    QCOMPARE(double(saved.CovalentRadiusColor), double(covalentColor));
 }
 
 void OptionsDialogTest::closingWithoutSave_changesNothing_data() {
@@ -366,8 +380,8 @@ void OptionsDialogTest::closingWithoutSave_changesNothing() {
 
     const AppState& state = running.program.State();
     QCOMPARE(running.folder.ReadSettings(), fileBefore);
-    QCOMPARE(state.AtomicRadiusColor, 65280.0f);
-    QCOMPARE(state.CovalentRadiusColor, 65535.0f);
+    QCOMPARE(double(state.AtomicRadiusColor), 65280.0);
+    QCOMPARE(double(state.CovalentRadiusColor), 65535.0);
     QCOMPARE(state.ChartWindowMode, int16_t(0));
     QCOMPARE(state.ElementGroupMode, int16_t(1));
     QCOMPARE(VisibleGroupShapes(*running.table), 7);
@@ -382,30 +396,30 @@ void OptionsDialogTest::hover_showsAndHidesOwnPairs() {
     frm_PeriodicTable& table = *running.table;
     AppState& state = running.program.State();
     // Left shown on the table window; the dialog lacks an image 105.
-    QTest::mouseMove(&table.img_Btns(5));
+    MoveOver(&table.img_Btns(5));
     QCOMPARE(state.LastHoverButton, int16_t(105));
     frm_Options& options = running.OpenOptions();
     platform::Image& save = options.img_Btns(170);
     platform::Image& cancel = options.img_Btns(171);
 
-    QTest::mouseMove(&options.img_Btns(70));
+    MoveOver(&options.img_Btns(70));
     QVERIFY(save.Visible() && save.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(170));
     QVERIFY(table.img_Btns(105).Visible());
 
-    QTest::mouseMove(&options.img_Btns(71));
+    MoveOver(&options.img_Btns(71));
     QVERIFY(!save.Visible() && !save.Enabled());
     QVERIFY(cancel.Visible() && cancel.Enabled());
 
     // Neither the highlighted image itself, the dialog's background nor the
     // upper frame hides it.
-    QTest::mouseMove(&cancel);
-    QTest::mouseMove(&options, QPoint(options.width() - 2, options.height() / 2));
-    QTest::mouseMove(options.fra_ChartWindows);
+    MoveOver(&cancel);
+    MoveOver(&options, QPoint(options.width() - 2, options.height() / 2));
+    MoveOver(options.fra_ChartWindows);
     QVERIFY(cancel.Visible());
     QCOMPARE(state.LastHoverButton, int16_t(171));
 
-    QTest::mouseMove(options.fra_ElementGroup, QPoint(2, 2));
+    MoveOver(options.fra_ElementGroup, QPoint(2, 2));
     QVERIFY(!cancel.Visible() && !cancel.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(171));
     QVERIFY(table.img_Btns(105).Visible());

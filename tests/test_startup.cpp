@@ -7,6 +7,7 @@
 #include "data/DataError.h"
 #include "platform/Colors.h"
 #include "support/DataFolder.h"
+#include "support/ProgramRun.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
@@ -19,38 +20,6 @@ constexpr int32_t kOrange = 0x0080FF;
 QList<RecordText> ThreeElements() {
     return {Element(1, "H", "氢", "G"), Element(26, "Fe", "铁", "S"),
             Element(80, "Hg", "汞", "L")};
-}
-
-// A copy of the built program in a folder of its own, so that it finds the
-// Data folder beside it.
-QString CopyProgramInto(const DataFolder& folder) {
-    const QString source = QStringLiteral(PERIODIC_PROGRAM_DIR "/periodic-table");
-    const QString target = QString::fromStdString(folder.ProgramFolder()) + "/periodic-table";
-    QFile::remove(target);
-    if (!QFile::copy(source, target)) {
-        qWarning("cannot copy the program");
-    }
-    return target;
-}
-
-struct Outcome {
-    int exitCode;
-    QProcess::ExitStatus status;
-    QString errors;
-};
-
-Outcome RunOffscreen(const QString& program) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(program, {});
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, QProcess::CrashExit, QStringLiteral("did not end")};
-    }
-    return {process.exitCode(), process.exitStatus(), QString::fromUtf8(process.readAllStandardError())};
 }
 
 }  // namespace
@@ -237,7 +206,8 @@ void StartupTest::programEndsWithMessageOnBadData() {
     if (!elementLines.isEmpty()) {
         folder.WriteElements(elementLines);
     }
-    const Outcome outcome = RunOffscreen(CopyProgramInto(folder));
+    const ProgramOutcome outcome = RunOffscreen(CopyProgramInto(folder), 20000);
+    QVERIFY(outcome.ended);
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QVERIFY2(outcome.exitCode != 0, qPrintable(outcome.errors));
     QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));

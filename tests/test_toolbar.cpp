@@ -1,5 +1,7 @@
 // The table window's toolbar, clicked as the user clicks it, and the docked
 // chart that every click refills.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,8 +90,16 @@ bool ElementFileOpen(const DataFolder& folder) {
     return false;
 }
 
-qsizetype OpenFileCount() {
-    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+// Regular files only: the toolkit's threads come and go with their event fds.
+int OpenRegularFileCount() {
+    int count = 0;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
+        struct stat status {};
+        if (::fstat(fd.toInt(), &status) == 0 && S_ISREG(status.st_mode)) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 enum class Circles { None, Atomic, Covalent };
@@ -401,9 +411,7 @@ void ToolbarTest::manyClicksNeverLeaveTheElementFileOpen() {
     for (const int16_t index : buttons) {
         QVERIFY(ClickToolbar(table, index));
     }
-    const qsizetype openBefore = OpenFileCount();
-    {const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) qWarning() << "FDDBG0" << fd << QFile::symLinkTarget(fds.filePath(fd));}
+    const int openBefore = OpenRegularFileCount();
 
     for (int i = 0; i < 200; ++i) {
         const int16_t index = buttons[static_cast<std::size_t>(i) % buttons.size()];
@@ -411,10 +419,9 @@ void ToolbarTest::manyClicksNeverLeaveTheElementFileOpen() {
         QVERIFY2(!ElementFileOpen(folder), qPrintable(QStringLiteral("after click %1").arg(i)));
     }
 
-    {const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) qWarning() << "FDDBG" << fd << QFile::symLinkTarget(fds.filePath(fd));}
-    QCOMPARE(OpenFileCount(), openBefore);
-    QCOMPARE(table.msc_Options->ValueOf(26), std::optional<double>(kIronCharted[0]));
+    QCOMPARE(OpenRegularFileCount(), openBefore);
+    // The last click, on 106, charted the covalent radii.
+    QCOMPARE(table.msc_Options->ValueOf(26), std::optional<double>(kIronCharted[5]));
 }
 
 QTEST_MAIN(ToolbarTest)
