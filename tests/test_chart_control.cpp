@@ -491,6 +491,7 @@ void TestChartControl::toolTipUnderPointer() {
     // Row 3 has no value; a bit left of it row 2 is the nearest that has one.
     MovePointer(view->viewport(), pointerAt(2.9, 100));
     QCOMPARE(QToolTip::text(), QStringLiteral("He: 0.95"));
+    qWarning() << "moves" << form.moves;
     QCOMPARE(form.moves, 0);
     QToolTip::hideText();
 }

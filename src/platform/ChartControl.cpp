@@ -137,7 +137,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         QChartView::mouseMoveEvent(event);
         ShowToolTip(event->position().toPoint(), event->globalPosition().toPoint());
-        event->accept();
+        event->ignore();
     }
 
     bool viewportEvent(QEvent* event) override {

@@ -8,8 +8,12 @@
 #include "frm_PeriodicTable.h"
 #include "options/frm_Options.h"
 
+// The pictures live in a static library, whose resources must be registered by hand.
+static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+
 mod_PeriodicTable::mod_PeriodicTable(ProgramEnvironment environment)
     : environment_(std::move(environment)) {
+    RegisterResources();
     if (!environment_.EndProgram) {
         environment_.EndProgram = [](int status) { QCoreApplication::exit(status); };
     }

@@ -1,0 +1,506 @@
+// The chart window on the real windows, opened by the table window's chart
+// button in chart-window mode: its buttons, its layout, closing and reopening,
+// and the hover it shares with the table window.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "chart/frm_Chart.h"
+#include "support/DataFolder.h"
+#include "support/TestProgram.h"
+#include "table/frm_PeriodicTable.h"
+
+namespace {
+
+const QByteArray kChartWindowSettings =
+    "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n1\tChartWindows\r\n0\tElementGroup\r\n";
+
+// Iron with a different value in every charted field, so a wrong field shows.
+RecordText Iron() {
+    RecordText iron = Element(26, "Fe", "铁");
+    iron.AtomicWeight = "55.845";
+    iron.BoilingPoint = "3134";
+    iron.MeltingPoint = "1811";
+    iron.Density = "7.874";
+    iron.AtomicRadius = "1.72";
+    iron.CovalentRadius = "1.17";
+    iron.ElectronAffinity = "15.7";
+    iron.EnthalpyOfFusion = "13.81";
+    iron.EnthalpyOfVaporisation = "340";
+    return iron;
+}
+
+QList<RecordText> SampleElements() {
+    return {Element(1, "H", "氢", "G"), Iron(), Element(109, "Mt", "鿏", "Y")};
+}
+
+// The pointer moving over `widget` with no button held. Sent to that widget
+// the way the window system delivers it: offscreen, windows have no stacking
+// that would decide which of two overlapping windows is under the pointer.
+void MoveOver(QWidget* widget, QPoint pos = {}) {
+    if (pos.isNull()) {
+        pos = widget->rect().center();
+    }
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+// Hovers a button so its highlighted image comes to the front, then clicks that.
+void ClickPair(const ImageArray& buttons, int16_t plain) {
+    MoveOver(&buttons(plain));
+    platform::Image& highlighted = buttons(static_cast<int16_t>(plain + 100));
+    QVERIFY(highlighted.isVisible());
+    QTest::mouseClick(&highlighted, Qt::LeftButton);
+}
+
+bool HasDrawing(const QImage& drawing) {
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            if (qAlpha(drawing.pixel(x, y)) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A program started in chart-window mode on the sample elements.
+struct RunningProgram {
+    RunningProgram() {
+        folder.WriteElements(SampleElements());
+        folder.WriteSettings(kChartWindowSettings);
+        table = &program.Start();
+    }
+
+    AppState& State() { return program.State(); }
+    bool ChartLoaded() { return program.Module().Chart().Loaded(); }
+
+    // The table window's chart button.
+    frm_Chart& OpenChartWindow() {
+        ClickPair(table->img_Btns, 80);
+        frm_Chart& chart = program.Module().Chart().Get();
+        if (!QTest::qWaitForWindowExposed(&chart)) {
+            qWarning("chart window was not exposed");
+        }
+        return chart;
+    }
+
+    // Unloaded forms are deleted later; reopening needs them gone.
+    void CloseChartWindowBox() {
+        program.Module().Chart().Get().close();
+        FlushDeletions();
+    }
+
+    DataFolder folder;
+    TestProgram program{folder};
+    frm_PeriodicTable* table = nullptr;
+};
+
+struct Layout {
+    float FrameWidth, FrameHeight, ChartWidth, ChartHeight;
+};
+
+Layout LayoutOf(const frm_Chart& chart) {
+    return {chart.fra_Chart->Width(), chart.fra_Chart->Height(), chart.msc_Options->Width(),
+            chart.msc_Options->Height()};
+}
+
+void CompareLayout(const frm_Chart& chart, const Layout& expected) {
+    QCOMPARE(chart.fra_Chart->Width(), expected.FrameWidth);
+    QCOMPARE(chart.fra_Chart->Height(), expected.FrameHeight);
+    QCOMPARE(chart.msc_Options->Width(), expected.ChartWidth);
+    QCOMPARE(chart.msc_Options->Height(), expected.ChartHeight);
+    // Only sizes change: the frame clips the chart's margins at fixed places.
+    QCOMPARE(chart.fra_Chart->Left(), 0.0f);
+    QCOMPARE(chart.fra_Chart->Top(), 600.0f);
+    QCOMPARE(chart.msc_Options->Left(), -210.0f);
+    QCOMPARE(chart.msc_Options->Top(), -480.0f);
+}
+
+}  // namespace
+
+class ChartWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opening_showsDesignStateAndCollapsesTable();
+    void activatingTableWindow_returnsToChartWindow();
+
+    void propertyButton_chartsPropertyAndNamesIt_data();
+    void propertyButton_chartsPropertyAndNamesIt();
+    void propertyButton_isSharedWithTableWindow();
+    void radiusButtons_drawNoCircles_data();
+    void radiusButtons_drawNoCircles();
+    void plainImageClick_refillsWithoutChoosing_data();
+    void plainImageClick_refillsWithoutChoosing();
+
+    void closing_clearsFlagAndShowsTableWindow_data();
+    void closing_clearsFlagAndShowsTableWindow();
+    void closing_reloadsUnloadedTableWindow();
+    void reopening_startsFromDesign();
+
+    void resize_laysOutFrameAndChart_data();
+    void resize_laysOutFrameAndChart();
+    void resize_tooSmallKeepsLastLayout_data();
+    void resize_tooSmallKeepsLastLayout();
+
+    void hover_showsAndHidesOwnPairs();
+    void hover_sharesLastHoverButtonWithTableWindow();
+    void hover_indexThisWindowLacks_data();
+    void hover_indexThisWindowLacks();
+};
+
+void ChartWindowTest::opening_showsDesignStateAndCollapsesTable() {
+    RunningProgram running;
+    frm_PeriodicTable& table = *running.table;
+    QCOMPARE(table.Height(), 5370.0f + 3855.0f);
+
+    frm_Chart& chart = running.OpenChartWindow();
+
+    QCOMPARE(chart.Caption(), QStringLiteral("曲线窗口"));
+    QVERIFY(!chart.msc_Options->Visible());
+    QCOMPARE(table.Height(), 5370.0f);
+    QVERIFY(!table.img_Btns(180).Visible());
+    QCOMPARE(running.State().ChartWindowOpen, int16_t(-1));
+    QVERIFY(!chart.windowFlags().testFlag(Qt::Tool));
+    // Laid out for the size it was first shown at.
+    QCOMPARE(chart.fra_Chart->Width(), chart.Width() - 215);
+    QCOMPARE(chart.fra_Chart->Height(), chart.Height() - 1010);
+}
+
+void ChartWindowTest::activatingTableWindow_returnsToChartWindow() {
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+
+    running.table->activateWindow();
+
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+}
+
+void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt_data() {
+    QTest::addColumn<int>("plain");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("property");
+    QTest::addColumn<double>("ironValue");
+
+    QTest::newRow("101") << 1 << "原子量曲线" << 0 << 55.845;
+    QTest::newRow("102") << 2 << "熔点曲线" << 1 << 1811.0;
+    QTest::newRow("103") << 3 << "浮点曲线" << 2 << 3134.0;
+    QTest::newRow("104") << 4 << "密度曲线" << 3 << 7.874;
+    QTest::newRow("105") << 5 << "原子半径" << 4 << 1.72;
+    QTest::newRow("106") << 6 << "共有原子阶范围" << 5 << 1.17;
+    QTest::newRow("107") << 7 << "电子亲和性 (M-M)/KJ mol^-1" << 6 << 15.7;
+    QTest::newRow("108") << 8 << "Enthalpy of Fusion/kJ mol^-1" << 7 << 13.81;
+    QTest::newRow("109") << 9 << "Enthalpy of Vaporisation/kJ mol^-1" << 8 << 340.0;
+}
+
+void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
+    QFETCH(int, plain);
+    QFETCH(QString, caption);
+    QFETCH(int, property);
+    QFETCH(double, ironValue);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    ClickPair(chart.img_Btns, static_cast<int16_t>(plain));
+
+    QCOMPARE(chart.Caption(), caption);
+    QVERIFY(chart.msc_Options->Visible());
+    QCOMPARE(running.State().ChartProperty, int16_t(property));
+    const platform::ChartControl& rows = *chart.msc_Options;
+    QCOMPARE(rows.ColumnCount(), int16_t(1));
+    QCOMPARE(rows.RowCount(), int16_t(109));
+    QCOMPARE(rows.RowLabelOf(1), QStringLiteral("H"));
+    QCOMPARE(rows.RowLabelOf(26), QStringLiteral("Fe"));
+    QCOMPARE(rows.RowLabelOf(109), QStringLiteral("Mt"));
+    QCOMPARE(rows.ValueOf(26), std::optional<double>(ironValue));
+    QVERIFY(running.ChartLoaded());
+}
+
+void ChartWindowTest::propertyButton_isSharedWithTableWindow() {
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    ClickPair(chart.img_Btns, 2);
+
+    // Any click on the table window's toolbar refills its chart.
+    running.table->GetChartAndGraph();
+
+    QCOMPARE(running.table->msc_Options->RowLabelOf(26), QStringLiteral("Fe"));
+    QCOMPARE(running.table->msc_Options->ValueOf(26), std::optional<double>(1811.0));
+}
+
+void ChartWindowTest::radiusButtons_drawNoCircles_data() {
+    QTest::addColumn<int>("plain");
+
+    QTest::newRow("105") << 5;
+    QTest::newRow("106") << 6;
+}
+
+void ChartWindowTest::radiusButtons_drawNoCircles() {
+    QFETCH(int, plain);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    // As if the table window's last click had been its radius button.
+    running.State().LastButton = static_cast<int16_t>(plain + 100);
+    ClickPair(chart.img_Btns, static_cast<int16_t>(plain));
+
+    QVERIFY(!HasDrawing(running.table->Drawing()));
+    QVERIFY(chart.msc_Options->ValueOf(26).has_value());
+}
+
+void ChartWindowTest::plainImageClick_refillsWithoutChoosing_data() {
+    QTest::addColumn<int>("plain");
+
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("9") << 9;
+    QTest::newRow("80 does not close") << 80;
+}
+
+void ChartWindowTest::plainImageClick_refillsWithoutChoosing() {
+    QFETCH(int, plain);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    // Chosen earlier on the table window: the atomic radius.
+    running.State().ChartProperty = 4;
+
+    // A click reaches a plain image only while its highlight is not shown.
+    chart.img_Btns_Click(static_cast<int16_t>(plain));
+
+    QCOMPARE(chart.Caption(), QString());
+    QCOMPARE(running.State().ChartProperty, int16_t(4));
+    QVERIFY(chart.msc_Options->Visible());
+    QCOMPARE(chart.msc_Options->ValueOf(26), std::optional<double>(1.72));
+    QVERIFY(running.ChartLoaded());
+    QCOMPARE(running.State().ChartWindowOpen, int16_t(-1));
+}
+
+void ChartWindowTest::closing_clearsFlagAndShowsTableWindow_data() {
+    QTest::addColumn<bool>("closeBox");
+
+    QTest::newRow("image 180") << false;
+    QTest::newRow("close box") << true;
+}
+
+void ChartWindowTest::closing_clearsFlagAndShowsTableWindow() {
+    QFETCH(bool, closeBox);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    ClickPair(chart.img_Btns, 2);
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+
+    if (closeBox) {
+        chart.close();
+    } else {
+        ClickPair(chart.img_Btns, 80);
+    }
+
+    QCOMPARE(running.State().ChartWindowOpen, int16_t(0));
+    QVERIFY(!running.ChartLoaded());
+    QVERIFY(running.table->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(running.table));
+    // Nothing else follows the close.
+    QCOMPARE(running.State().ChartProperty, int16_t(1));
+    QCOMPARE(running.table->Height(), 5370.0f);
+    QVERIFY(!running.program.Ended());
+}
+
+void ChartWindowTest::closing_reloadsUnloadedTableWindow() {
+    RunningProgram running;
+    running.OpenChartWindow();
+    running.table->close();
+    FlushDeletions();
+    QVERIFY(!running.program.Module().PeriodicTable().Loaded());
+    QVERIFY(!running.program.Ended());
+
+    running.CloseChartWindowBox();
+
+    QVERIFY(running.program.Module().PeriodicTable().Loaded());
+    frm_PeriodicTable& reloaded = running.program.Table();
+    QVERIFY(reloaded.isVisible());
+    QCOMPARE(reloaded.lbl_Elements(26).Caption(), QStringLiteral("Fe"));
+    QVERIFY(!running.program.Ended());
+}
+
+void ChartWindowTest::reopening_startsFromDesign() {
+    RunningProgram running;
+    frm_Chart& first = running.OpenChartWindow();
+    ClickPair(first.img_Btns, 5);
+    running.CloseChartWindowBox();
+    // The docked chart brought back into view in between.
+    running.table->SetHeight(5370 + 3855);
+
+    frm_Chart& chart = running.OpenChartWindow();
+
+    QCOMPARE(chart.Caption(), QStringLiteral("曲线窗口"));
+    QVERIFY(!chart.msc_Options->Visible());
+    // The chart control's own design-time sample, not the radii of the last opening.
+    QCOMPARE(chart.msc_Options->RowCount(), int16_t(5));
+    QCOMPARE(chart.msc_Options->RowLabelOf(1), QStringLiteral("R1"));
+    QVERIFY(!chart.img_Btns(105).Visible());
+    QCOMPARE(running.table->Height(), 5370.0f);
+    QCOMPARE(running.State().ChartWindowOpen, int16_t(-1));
+}
+
+void ChartWindowTest::resize_laysOutFrameAndChart_data() {
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("height");
+    QTest::addColumn<bool>("byUser");
+    QTest::addColumn<float>("frameWidth");
+    QTest::addColumn<float>("frameHeight");
+    QTest::addColumn<float>("chartWidth");
+    QTest::addColumn<float>("chartHeight");
+
+    QTest::newRow("set by the program") << 6450.0f << 5745.0f << false << 6235.0f << 4735.0f
+                                        << 6585.0f << 5415.0f;
+    QTest::newRow("dragged by the user") << 6450.0f << 5745.0f << true << 6235.0f << 4735.0f
+                                         << 6585.0f << 5415.0f;
+    QTest::newRow("larger") << 9000.0f << 7200.0f << true << 8785.0f << 6190.0f << 9135.0f
+                            << 6870.0f;
+    QTest::newRow("smallest with a frame") << 300.0f << 1095.0f << false << 85.0f << 85.0f
+                                           << 435.0f << 765.0f;
+}
+
+void ChartWindowTest::resize_laysOutFrameAndChart() {
+    QFETCH(float, width);
+    QFETCH(float, height);
+    QFETCH(bool, byUser);
+    QFETCH(float, frameWidth);
+    QFETCH(float, frameHeight);
+    QFETCH(float, chartWidth);
+    QFETCH(float, chartHeight);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    if (byUser) {
+        // The window manager resizes the client area; the outer size follows.
+        const int frameX = platform::ToPixels(chart.Width()) - chart.width();
+        const int frameY = platform::ToPixels(chart.Height()) - chart.height();
+        chart.resize(platform::ToPixels(width) - frameX, platform::ToPixels(height) - frameY);
+    } else {
+        chart.SetWidth(width);
+        chart.SetHeight(height);
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(chart.Width(), width);
+    QCOMPARE(chart.Height(), height);
+    CompareLayout(chart, {frameWidth, frameHeight, chartWidth, chartHeight});
+}
+
+void ChartWindowTest::resize_tooSmallKeepsLastLayout_data() {
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("height");
+
+    QTest::newRow("too narrow") << 200.0f << 5745.0f;
+    QTest::newRow("too low") << 6450.0f << 900.0f;
+    QTest::newRow("both") << 105.0f << 375.0f;
+}
+
+void ChartWindowTest::resize_tooSmallKeepsLastLayout() {
+    QFETCH(float, width);
+    QFETCH(float, height);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    chart.SetWidth(6450);
+    chart.SetHeight(5745);
+    const Layout laidOut = LayoutOf(chart);
+
+    chart.SetWidth(width);
+    chart.SetHeight(height);
+    QCoreApplication::processEvents();
+    CompareLayout(chart, laidOut);
+
+    // Large enough again: laid out anew.
+    chart.SetWidth(7000);
+    chart.SetHeight(6000);
+    QCoreApplication::processEvents();
+    CompareLayout(chart, {6785, 4990, 7135, 5670});
+}
+
+void ChartWindowTest::hover_showsAndHidesOwnPairs() {
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    AppState& state = running.State();
+    platform::Image& atomic = chart.img_Btns(105);
+    platform::Image& covalent = chart.img_Btns(106);
+
+    MoveOver(&chart.img_Btns(5));
+    QVERIFY(atomic.Visible() && atomic.Enabled());
+    QCOMPARE(state.LastHoverButton, int16_t(105));
+
+    MoveOver(&chart.img_Btns(6));
+    QVERIFY(!atomic.Visible() && !atomic.Enabled());
+    QVERIFY(covalent.Visible() && covalent.Enabled());
+
+    // Neither the highlighted image itself nor the chart's frame hides it.
+    MoveOver(&covalent);
+    MoveOver(chart.fra_Chart);
+    QVERIFY(covalent.Visible());
+
+    MoveOver(&chart, QPoint(chart.width() - 2, 2));
+    QVERIFY(!covalent.Visible() && !covalent.Enabled());
+    QCOMPARE(state.LastHoverButton, int16_t(106));
+
+    MoveOver(&chart.img_Btns(6));
+    QVERIFY(covalent.Visible() && covalent.Enabled());
+}
+
+void ChartWindowTest::hover_sharesLastHoverButtonWithTableWindow() {
+    RunningProgram running;
+    frm_PeriodicTable& table = *running.table;
+    AppState& state = running.State();
+    MoveOver(&table.img_Btns(5));
+    QVERIFY(table.img_Btns(105).Visible());
+    // The chart button's command, without the hover of 80 that would hide 105.
+    table.img_Btns_Click(180);
+    frm_Chart& chart = running.program.Module().Chart().Get();
+
+    MoveOver(&chart.img_Btns(5));
+    QVERIFY(chart.img_Btns(105).Visible());
+    QCOMPARE(state.LastHoverButton, int16_t(105));
+    QVERIFY(table.img_Btns(105).Visible());
+    // While the chart window is open the table window's toolbar stays still.
+    MoveOver(&table.img_Btns(6));
+    QVERIFY(!table.img_Btns(106).Visible());
+    QCOMPARE(state.LastHoverButton, int16_t(105));
+
+    running.CloseChartWindowBox();
+    MoveOver(&table.img_Btns(6));
+
+    QVERIFY(!table.img_Btns(105).Visible());
+    QVERIFY(table.img_Btns(106).Visible());
+}
+
+void ChartWindowTest::hover_indexThisWindowLacks_data() {
+    QTest::addColumn<int>("lastHover");
+
+    QTest::newRow("none yet") << 0;
+    QTest::newRow("options dialog's save") << 170;
+    QTest::newRow("table window's exit") << 190;
+}
+
+void ChartWindowTest::hover_indexThisWindowLacks() {
+    QFETCH(int, lastHover);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    AppState& state = running.State();
+    state.LastHoverButton = static_cast<int16_t>(lastHover);
+
+    MoveOver(&chart, QPoint(chart.width() - 2, 2));
+    QCOMPARE(state.LastHoverButton, int16_t(lastHover));
+
+    MoveOver(&chart.img_Btns(1));
+    QVERIFY(chart.img_Btns(101).Visible() && chart.img_Btns(101).Enabled());
+    QCOMPARE(state.LastHoverButton, int16_t(101));
+}
+
+QTEST_MAIN(ChartWindowTest)
+#include "test_chart_window.moc"
