@@ -486,12 +486,16 @@ void TestChartControl::toolTipUnderPointer() {
         const QPointF inChart = chart->mapToPosition(QPointF(row, value), chart->series().first());
         return view->mapFromScene(chart->mapToScene(inChart));
     };
+    // The pointer resting over the chart: the scene must not answer for it.
+    QHelpEvent rest(QEvent::ToolTip, pointerAt(5, 2349),
+                    view->viewport()->mapToGlobal(pointerAt(5, 2349)));
+    QApplication::sendEvent(view->viewport(), &rest);
+    QCOMPARE(QToolTip::text(), QStringLiteral("B: 2349"));
     MovePointer(view->viewport(), pointerAt(4, 1560));
     QCOMPARE(QToolTip::text(), QStringLiteral("Be: 1560"));
     // Row 3 has no value; a bit left of it row 2 is the nearest that has one.
     MovePointer(view->viewport(), pointerAt(2.9, 100));
     QCOMPARE(QToolTip::text(), QStringLiteral("He: 0.95"));
-    qWarning() << "moves" << form.moves;
     QCOMPARE(form.moves, 0);
     QToolTip::hideText();
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "chart/frm_Chart.h"
+#include "platform/Twips.h"
 #include "support/DataFolder.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
@@ -41,8 +42,8 @@ void MoveOver(QWidget* widget, QPoint pos = {}) {
     if (pos.isNull()) {
         pos = widget->rect().center();
     }
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 
@@ -79,6 +80,9 @@ struct RunningProgram {
     // The table window's chart button.
     frm_Chart& OpenChartWindow() {
         ClickPair(table->img_Btns, 80);
+        if (!ChartLoaded()) {
+            QTest::qFail("the chart button opened no chart window", __FILE__, __LINE__);
+        }
         frm_Chart& chart = program.Module().Chart().Get();
         if (!QTest::qWaitForWindowExposed(&chart)) {
             qWarning("chart window was not exposed");
@@ -356,14 +360,14 @@ void ChartWindowTest::resize_laysOutFrameAndChart_data() {
     QTest::addColumn<float>("chartWidth");
     QTest::addColumn<float>("chartHeight");
 
-    QTest::newRow("set by the program") << 6450.0f << 5745.0f << false << 6235.0f << 4735.0f
-                                        << 6585.0f << 5415.0f;
-    QTest::newRow("dragged by the user") << 6450.0f << 5745.0f << true << 6235.0f << 4735.0f
-                                         << 6585.0f << 5415.0f;
+    QTest::newRow("set by the program")
+        << 6450.0f << 5745.0f << false << 6235.0f << 4735.0f << 6585.0f << 5415.0f;
+    QTest::newRow("dragged by the user")
+        << 6450.0f << 5745.0f << true << 6235.0f << 4735.0f << 6585.0f << 5415.0f;
     QTest::newRow("larger") << 9000.0f << 7200.0f << true << 8785.0f << 6190.0f << 9135.0f
                             << 6870.0f;
-    QTest::newRow("smallest with a frame") << 300.0f << 1095.0f << false << 85.0f << 85.0f
-                                           << 435.0f << 765.0f;
+    QTest::newRow("smallest with a frame")
+        << 300.0f << 1095.0f << false << 85.0f << 85.0f << 435.0f << 765.0f;
 }
 
 void ChartWindowTest::resize_laysOutFrameAndChart() {

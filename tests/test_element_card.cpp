@@ -6,6 +6,7 @@
 
 #include "data/DataError.h"
 #include "platform/Colors.h"
+#include "platform/Twips.h"
 #include "support/DataFolder.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
@@ -52,10 +53,14 @@ void SetConfiguration(RecordText& record, const QStringList& fields) {
 
 // What the card shows, to tell whether anything on it changed.
 QStringList CardCaptions(const frm_PeriodicTable& table) {
-    QStringList captions{table.lbl_AtomicNumber->Caption(), table.lbl_AtomicWeight->Caption(),
-                         table.lbl_ElementSymbol->Caption(), table.lbl_BP->Caption(),
-                         table.lbl_MP->Caption(),          table.lbl_Density->Caption(),
-                         table.lbl_Name->Caption(),        table.lbl_OxidationStable->Caption(),
+    QStringList captions{table.lbl_AtomicNumber->Caption(),
+                         table.lbl_AtomicWeight->Caption(),
+                         table.lbl_ElementSymbol->Caption(),
+                         table.lbl_BP->Caption(),
+                         table.lbl_MP->Caption(),
+                         table.lbl_Density->Caption(),
+                         table.lbl_Name->Caption(),
+                         table.lbl_OxidationStable->Caption(),
                          table.lbl_Oxidation->Caption()};
     for (int16_t i = 0; i < 8; ++i) {
         captions << table.lbl_EConfig(i).Caption();
@@ -85,6 +90,8 @@ private slots:
     void secondClickRefillsInPlace();
     void clickWithoutRecordChangesNothing_data();
     void clickWithoutRecordChangesNothing();
+    void faultyLineRaisesOnlyWhenReached_data();
+    void faultyLineRaisesOnlyWhenReached();
     void clickIgnoredWhileAWindowIsOpen_data();
     void clickIgnoredWhileAWindowIsOpen();
     void onlyTheCloseImageHidesTheCard();
@@ -142,8 +149,9 @@ void ElementCardTest::clickShowsTheRecord() {
     QCOMPARE(table.pic_Elements->Width(), 2865.f);
     QCOMPARE(table.pic_Elements->Height(), 2775.f);
     QCOMPARE(program_->State().Element.AtomicNumber, int16_t(26));
-    const QStringList expected{"26", "55.847", "Fe",    "3023", "1808", "7.86", "铁", "+2,+3",
-                               "-2,+4,+6", "3d", "6", "4s", "2", "",     "",     "",  ""};
+    const QStringList expected{"26", "55.847", "Fe",       "3023", "1808", "7.86",
+                               "铁", "+2,+3",  "-2,+4,+6", "3d",   "6",    "4s",
+                               "2",  "",       "",         "",     ""};
     QCOMPARE(CardCaptions(table), expected);
 }
 
@@ -208,44 +216,53 @@ void ElementCardTest::linesAreLaidOutByLength_data() {
     QTest::addColumn<QStringList>("configCaptions");
     QTest::addColumn<double>("configLeft");
 
+    struct Row {
+        const char* name;
+        QString stable, other;
+        QStringList configuration;
+        QString stableCaption, otherCaption;
+        double stableLeft;  // 1687.5 - 30 n
+        QStringList configCaptions;
+        double configLeft;  // 1432.5 - 50 m
+    };
     const QStringList hydrogen{"1s", "1", "0", "0", "0", "0", "0", "0"};
     const QStringList hydrogenShown{"1s", "1", "", "", "", "", "", ""};
-    // 1687.5 - 30 n for the states, 1432.5 - 50 m for the configuration.
-    QTest::newRow("stable '-', other +2#+4; 1s 1")
-        << "-" << "+2#+4" << hydrogen << "" << "+2,+4" << 1507.5 << hydrogenShown << 1282.5;
-    QTest::newRow("'-' after the last #") << "+2#-" << "+3#+4" << hydrogen << "" << "+3,+4"
-                                          << 1417.5 << hydrogenShown << 1282.5;
-    QTest::newRow("'-' before the last # stays")
-        << "-#+2" << "-" << hydrogen << "-,+2" << "" << 1537.5 << hydrogenShown << 1282.5;
-    QTest::newRow("leading #") << "#+2" << "+4" << hydrogen << ",+2" << "+4" << 1537.5
-                               << hydrogenShown << 1282.5;
-    QTest::newRow("## in a row") << "+2##+4" << "+6" << hydrogen << "+2,,+4" << "+6" << 1447.5
-                                 << hydrogenShown << 1282.5;
-    QTest::newRow("no #") << "+1" << "-1" << hydrogen << "+1" << "-1" << 1567.5 << hydrogenShown
-                          << 1282.5;
-    QTest::newRow("zero counts after kept orbitals")
-        << "+2" << "+4" << QStringList{"2s", "0", "2p", "0", "0", "0", "0", "0"} << "+2" << "+4"
-        << 1567.5 << QStringList{"2s", "", "2p", "", "", "", "", ""} << 1232.5;
-    QTest::newRow("count of 10")
-        << "+2" << "+4" << QStringList{"3d", "10", "4s", "2", "0", "0", "0", "0"} << "+2" << "+4"
-        << 1567.5 << QStringList{"3d", "10", "4s", "2", "", "", "", ""} << 1082.5;
-    QTest::newRow("four orbitals")
-        << "+3" << "+4" << QStringList{"4f", "14", "5d", "10", "6s", "2", "6p", "6"} << "+3"
-        << "+4" << 1567.5 << QStringList{"4f", "14", "5d", "10", "6s", "2", "6p", "6"} << 732.5;
-
     // Beyond 16 bits: 30 x 2002 and 50 x 701 would wrap round and push the
     // lines far to the right.
-    QString longStable = QString("+1#").repeated(666) + "+1";
-    QString longShown = longStable;
-    longShown.replace('#', ',');
-    QTest::newRow("2000 characters of stable states")
-        << longStable << "+2" << hydrogen << longShown << "+2" << 1687.5 - 30.0 * 2002
-        << hydrogenShown << 1282.5;
+    const QString longStable = QString("+1#").repeated(666) + "+1";
+    const QString longStableShown = QString(longStable).replace('#', ',');
+    const QStringList zeroCounts{"2s", "0", "2p", "0", "0", "0", "0", "0"};
+    const QStringList zeroCountsShown{"2s", "", "2p", "", "", "", "", ""};
+    const QStringList ten{"3d", "10", "4s", "2", "0", "0", "0", "0"};
+    const QStringList tenShown{"3d", "10", "4s", "2", "", "", "", ""};
+    const QStringList fourOrbitals{"4f", "14", "5d", "10", "6s", "2", "6p", "6"};
     const QString longOrbital(700, 'x');
-    QTest::newRow("700 characters of orbital text")
-        << "+1" << "-1" << QStringList{longOrbital, "1", "0", "0", "0", "0", "0", "0"} << "+1"
-        << "-1" << 1567.5 << QStringList{longOrbital, "1", "", "", "", "", "", ""}
-        << 1432.5 - 50.0 * 701;
+    const QStringList longConfig{longOrbital, "1", "0", "0", "0", "0", "0", "0"};
+    const QStringList longConfigShown{longOrbital, "1", "", "", "", "", "", ""};
+    const Row rows[] = {
+        {"stable '-', other +2#+4; 1s 1", "-", "+2#+4", hydrogen, "", "+2,+4", 1507.5,
+         hydrogenShown, 1282.5},
+        {"'-' after the last #", "+2#-", "+3#+4", hydrogen, "", "+3,+4", 1417.5, hydrogenShown,
+         1282.5},
+        {"'-' before the last # stays", "-#+2", "-", hydrogen, "-,+2", "", 1537.5, hydrogenShown,
+         1282.5},
+        {"leading #", "#+2", "+4", hydrogen, ",+2", "+4", 1537.5, hydrogenShown, 1282.5},
+        {"## in a row", "+2##+4", "+6", hydrogen, "+2,,+4", "+6", 1447.5, hydrogenShown, 1282.5},
+        {"no #", "+1", "-1", hydrogen, "+1", "-1", 1567.5, hydrogenShown, 1282.5},
+        {"zero counts after kept orbitals", "+2", "+4", zeroCounts, "+2", "+4", 1567.5,
+         zeroCountsShown, 1232.5},
+        {"count of 10", "+2", "+4", ten, "+2", "+4", 1567.5, tenShown, 1082.5},
+        {"four orbitals", "+3", "+4", fourOrbitals, "+3", "+4", 1567.5, fourOrbitals, 732.5},
+        {"2000 characters of stable states", longStable, "+2", hydrogen, longStableShown, "+2",
+         1687.5 - 30.0 * 2002, hydrogenShown, 1282.5},
+        {"700 characters of orbital text", "+1", "-1", longConfig, "+1", "-1", 1567.5,
+         longConfigShown, 1432.5 - 50.0 * 701},
+    };
+    for (const Row& row : rows) {
+        QTest::newRow(row.name) << row.stable << row.other << row.configuration << row.stableCaption
+                                << row.otherCaption << row.stableLeft << row.configCaptions
+                                << row.configLeft;
+    }
 }
 
 void ElementCardTest::linesAreLaidOutByLength() {
@@ -376,6 +393,30 @@ void ElementCardTest::clickWithoutRecordChangesNothing() {
     QCOMPARE(program_->State().Element.AtomicNumber, int16_t(emptyFile ? 26 : 8));
 }
 
+void ElementCardTest::faultyLineRaisesOnlyWhenReached_data() {
+    QTest::addColumn<bool>("beforeTheRecord");
+    QTest::newRow("before the record") << true;
+    QTest::newRow("after the record") << false;
+}
+
+void ElementCardTest::faultyLineRaisesOnlyWhenReached() {
+    QFETCH(bool, beforeTheRecord);
+    frm_PeriodicTable& table = Start(SmallTable());
+    RecordText faulty = Element(8, "O", "氧", "G");
+    faulty.Density = "dense";
+    QStringList lines{Iron().Join()};
+    lines.insert(beforeTheRecord ? 0 : 1, faulty.Join());
+    folder_->WriteElements(lines);
+
+    if (beforeTheRecord) {
+        QVERIFY_THROWS_EXCEPTION(data::DataError, table.lbl_Elements_Click(26));
+        QVERIFY(!table.pic_Elements->Visible());
+    } else {
+        table.lbl_Elements_Click(26);
+        QCOMPARE(table.lbl_ElementSymbol->Caption(), QStringLiteral("Fe"));
+    }
+}
+
 void ElementCardTest::clickIgnoredWhileAWindowIsOpen_data() {
     QTest::addColumn<bool>("options");
     QTest::newRow("options dialog") << true;
@@ -408,7 +449,7 @@ void ElementCardTest::onlyTheCloseImageHidesTheCard() {
     Click(26);
 
     Click(27);
-    QTest::mouseMove(&table, QPoint(233, 53));
+    QTest::mouseMove(&table, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
     QTest::mouseMove(&table.lbl_Elements(8));
     QTest::mouseMove(&table.img_Btns(1));
     QVERIFY(table.pic_Elements->Visible());

@@ -20,8 +20,7 @@ constexpr int32_t kBlue = 0xFF0000;
 const QPoint kBackground(platform::ToPixels(3500), platform::ToPixels(800));
 
 QList<RecordText> ThreePhases() {
-    return {Element(26, "Fe", "铁", "S"), Element(8, "O", "氧", "G"),
-            Element(80, "Hg", "汞", "L")};
+    return {Element(26, "Fe", "铁", "S"), Element(8, "O", "氧", "G"), Element(80, "Hg", "汞", "L")};
 }
 
 }  // namespace
@@ -77,7 +76,9 @@ void HoverTest::MoveOnto(const QWidget& control, QPoint offset) {
     QTest::mouseMove(&table, control.mapTo(&table, control.rect().center() + offset));
 }
 
-void HoverTest::MoveOntoBackground() { QTest::mouseMove(&program_->Table(), kBackground); }
+void HoverTest::MoveOntoBackground() {
+    QTest::mouseMove(&program_->Table(), kBackground);
+}
 
 QWidget* HoverTest::UnderPointerOf(const QWidget& control) {
     frm_PeriodicTable& table = program_->Table();
@@ -91,14 +92,13 @@ void HoverTest::buttonHover_data() {
     QTest::addColumn<QList<int>>("shownAfter");
     QTest::addColumn<int>("hidden");
 
-    QTest::newRow("first hover, 0 names no image") << QList<int>{} << 0 << 1 << QList<int>{101}
-                                                    << -1;
-    QTest::newRow("straight from A to B") << QList<int>{101} << 101 << 2 << QList<int>{102}
-                                          << 101;
+    QTest::newRow("first hover, 0 names no image")
+        << QList<int>{} << 0 << 1 << QList<int>{101} << -1;
+    QTest::newRow("straight from A to B") << QList<int>{101} << 101 << 2 << QList<int>{102} << 101;
     QTest::newRow("back onto the button just hidden")
         << QList<int>{} << 101 << 1 << QList<int>{101} << -1;
-    QTest::newRow("options dialog's 170 last") << QList<int>{102} << 170 << 5
-                                               << QList<int>{102, 105} << -1;
+    QTest::newRow("options dialog's 170 last")
+        << QList<int>{102} << 170 << 5 << QList<int>{102, 105} << -1;
     QTest::newRow("chart window's 105 last, which this window has too")
         << QList<int>{105} << 105 << 1 << QList<int>{101} << 105;
     QTest::newRow("exit after about") << QList<int>{183} << 183 << 90 << QList<int>{190} << 183;

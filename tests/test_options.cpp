@@ -15,38 +15,15 @@
 namespace {
 
 QByteArray SettingsText(int atomic, int covalent, int chartWindows, int elementGroup) {
-    return QStringLiteral("%1\tAtomicRadius\r\n%2\tCovalentRadius\r\n%3\tChartWindows\r\n"
-                          "%4\tElementGroup\r\n")
+    return QStringLiteral(
+               "%1\tAtomicRadius\r\n%2\tCovalentRadius\r\n%3\tChartWindows\r\n"
+               "%4\tElementGroup\r\n")
         .arg(atomic)
         .arg(covalent)
         .arg(chartWindows)
         .arg(elementGroup)
         .toLatin1();
 }
-
-// A program started on a small element file and the given settings.
-struct RunningProgram {
-    explicit RunningProgram(const QByteArray& settings) {
-        folder.WriteElements(QList<RecordText>{Element(1, "H", "氢", "G"),
-                                               Element(26, "Fe", "铁"),
-                                               Element(109, "Mt", "鿏", "Y")});
-        folder.WriteSettings(settings);
-        table = &program.Start();
-    }
-
-    // What the table window's options button does.
-    frm_Options& OpenOptions() {
-        frm_Options& options = program.Module().Options().Show();
-        if (!QTest::qWaitForWindowExposed(&options)) {
-            qWarning("options dialog was not exposed");
-        }
-        return options;
-    }
-
-    DataFolder folder;
-    TestProgram program{folder};
-    frm_PeriodicTable* table = nullptr;
-};
 
 // The pointer moving over `widget` with no button held. Sent to that widget
 // the way the window system delivers it: offscreen, windows have no stacking
@@ -55,8 +32,8 @@ void MoveOver(QWidget* widget, QPoint pos = {}) {
     if (pos.isNull()) {
         pos = widget->rect().center();
     }
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 
@@ -67,6 +44,33 @@ void ClickPair(const ImageArray& buttons, int16_t plain) {
     QVERIFY(highlighted.isVisible());
     QTest::mouseClick(&highlighted, Qt::LeftButton);
 }
+
+// A program started on a small element file and the given settings.
+struct RunningProgram {
+    explicit RunningProgram(const QByteArray& settings) {
+        folder.WriteElements(QList<RecordText>{Element(1, "H", "氢", "G"), Element(26, "Fe", "铁"),
+                                               Element(109, "Mt", "鿏", "Y")});
+        folder.WriteSettings(settings);
+        table = &program.Start();
+    }
+
+    // The table window's options button.
+    frm_Options& OpenOptions() {
+        ClickPair(table->img_Btns, 81);
+        if (!program.Module().Options().Loaded()) {
+            QTest::qFail("the options button opened no dialog", __FILE__, __LINE__);
+        }
+        frm_Options& options = program.Module().Options().Get();
+        if (!QTest::qWaitForWindowExposed(&options)) {
+            qWarning("options dialog was not exposed");
+        }
+        return options;
+    }
+
+    DataFolder folder;
+    TestProgram program{folder};
+    frm_PeriodicTable* table = nullptr;
+};
 
 // Replaces the combo's text as typing does; Chinese text comes from the input method.
 void TypeInto(platform::ComboBox& combo, const QString& text) {
@@ -85,6 +89,14 @@ int CellsWithBackStyle(const frm_PeriodicTable& table, int16_t style) {
         count += table.lbl_Elements(i).BackStyle() == style ? 1 : 0;
     }
     return count;
+}
+
+QList<int> CellBackStyles(const frm_PeriodicTable& table) {
+    QList<int> styles;
+    for (int16_t i = 1; i <= 109; ++i) {
+        styles << table.lbl_Elements(i).BackStyle();
+    }
+    return styles;
 }
 
 int VisibleGroupShapes(const frm_PeriodicTable& table) {
@@ -131,6 +143,8 @@ private slots:
     void save_chartPlacement();
     void save_groupDisplay_data();
     void save_groupDisplay();
+    void save_groupDisplayInRadiusView_data();
+    void save_groupDisplayInRadiusView();
     void save_colours_data();
     void save_colours();
 
@@ -147,14 +161,17 @@ void OptionsDialogTest::opening_showsSettingsInForce_data() {
     QTest::addColumn<int>("chartOption");
     QTest::addColumn<int>("groupOption");
 
-    QTest::newRow("green and yellow, docked, plain")
-        << SettingsText(65280, 65535, 0, 0) << "绿色" << "黄色" << 0 << 0;
+    QTest::newRow("green and yellow, docked, plain") << SettingsText(65280, 65535, 0, 0) << "绿色"
+                                                     << "黄色" << 0 << 0;
     QTest::newRow("orange and white, window, groups")
-        << SettingsText(33023, 16777210, 1, 1) << "橙色" << "白色" << 1 << 1;
+        << SettingsText(33023, 16777210, 1, 1) << "橙色"
+        << "白色" << 1 << 1;
     QTest::newRow("atomic colour not in the palette")
-        << SettingsText(255, 16776960, 0, 1) << "Combo1" << "青色" << 0 << 1;
+        << SettingsText(255, 16776960, 0, 1) << "Combo1"
+        << "青色" << 0 << 1;
     QTest::newRow("covalent colour not in the palette")
-        << SettingsText(15132390, 65536, 1, 0) << "灰色" << "Combo1" << 1 << 0;
+        << SettingsText(15132390, 65536, 1, 0) << "灰色"
+        << "Combo1" << 1 << 0;
 }
 
 void OptionsDialogTest::opening_showsSettingsInForce() {
@@ -217,10 +234,9 @@ void OptionsDialogTest::opening_placesDialogBesideTableWindow() {
 
 void OptionsDialogTest::opening_hidesTableOptionsHighlight() {
     RunningProgram running(SettingsText(65280, 65535, 0, 0));
-    frm_PeriodicTable& table = *running.table;
-    MoveOver(&table.img_Btns(81));
-    QVERIFY(table.img_Btns(181).Visible());
+    const frm_PeriodicTable& table = *running.table;
 
+    // Opening hovers and clicks the options button's highlighted image.
     running.OpenOptions();
 
     QVERIFY(!table.img_Btns(181).Visible());
@@ -272,49 +288,68 @@ void OptionsDialogTest::save_chartPlacement() {
 
 void OptionsDialogTest::save_groupDisplay_data() {
     QTest::addColumn<int>("modeBefore");
-    QTest::addColumn<bool>("radiusView");
     QTest::addColumn<int>("chosenOption");
     QTest::addColumn<int>("shapesShown");
     QTest::addColumn<int>("cellBackStyle");
-    QTest::addColumn<int>("modeAfter");
 
-    QTest::newRow("groups in the table look") << 0 << false << 1 << 7 << 0 << 1;
-    QTest::newRow("plain in the table look") << 1 << false << 0 << 0 << 1 << 0;
+    QTest::newRow("groups") << 0 << 1 << 7 << 0;
+    QTest::newRow("plain") << 1 << 0 << 0 << 1;
     // Saving plain hides the shapes even when the cells already cover them.
-    QTest::newRow("plain again in the table look") << 0 << false << 0 << 0 << 1 << 0;
-    QTest::newRow("groups in the radius view") << 0 << true << 1 << 7 << 1 << 0;
-    QTest::newRow("plain in the radius view") << 1 << true << 0 << 7 << 0 << 1;
+    QTest::newRow("plain again") << 0 << 0 << 0 << 1;
 }
 
 void OptionsDialogTest::save_groupDisplay() {
     QFETCH(int, modeBefore);
-    QFETCH(bool, radiusView);
     QFETCH(int, chosenOption);
     QFETCH(int, shapesShown);
     QFETCH(int, cellBackStyle);
-    QFETCH(int, modeAfter);
 
     RunningProgram running(SettingsText(65280, 65535, 0, modeBefore));
-    if (radiusView) {
-        // As the radius view leaves it.
-        running.program.State().TableShown = 0;
-    }
     frm_Options& options = running.OpenOptions();
     QTest::mouseClick(&options.opt_ElementGroup(static_cast<int16_t>(chosenOption)),
                       Qt::LeftButton);
     QCOMPARE(SelectedOption(options.opt_ElementGroup), chosenOption);
     ClickPair(options.img_Btns, 70);
 
-    const frm_PeriodicTable& table = *running.table;
-    QCOMPARE(VisibleGroupShapes(table), shapesShown);
-    QCOMPARE(CellsWithBackStyle(table, static_cast<int16_t>(cellBackStyle)), 109);
-    QCOMPARE(running.program.State().ElementGroupMode, int16_t(modeAfter));
-    QVERIFY(running.folder.ReadSettings().endsWith(
-        QByteArray::number(modeAfter) + "\tElementGroup\r\n"));
+    QCOMPARE(VisibleGroupShapes(*running.table), shapesShown);
+    QCOMPARE(CellsWithBackStyle(*running.table, static_cast<int16_t>(cellBackStyle)), 109);
+    QCOMPARE(running.program.State().ElementGroupMode, int16_t(chosenOption));
+    QVERIFY(running.folder.ReadSettings().endsWith(QByteArray::number(chosenOption) +
+                                                   "\tElementGroup\r\n"));
+}
 
+void OptionsDialogTest::save_groupDisplayInRadiusView_data() {
+    QTest::addColumn<int>("modeBefore");
+    QTest::addColumn<int>("chosenOption");
+
+    QTest::newRow("groups chosen") << 0 << 1;
+    QTest::newRow("plain chosen") << 1 << 0;
+}
+
+void OptionsDialogTest::save_groupDisplayInRadiusView() {
+    QFETCH(int, modeBefore);
+    QFETCH(int, chosenOption);
+
+    RunningProgram running(SettingsText(65280, 65535, 0, modeBefore));
+    const frm_PeriodicTable& table = *running.table;
+    ClickPair(running.table->img_Btns, 5);
+    QCOMPARE(running.program.State().TableShown, int16_t(0));
+    const QList<int> cellStyles = CellBackStyles(table);
+    const int shapes = VisibleGroupShapes(table);
+    frm_Options& options = running.OpenOptions();
+    QTest::mouseClick(&options.opt_ElementGroup(static_cast<int16_t>(chosenOption)),
+                      Qt::LeftButton);
+    ClickPair(options.img_Btns, 70);
+
+    QCOMPARE(CellBackStyles(table), cellStyles);
+    QCOMPARE(VisibleGroupShapes(table), shapes);
+    QCOMPARE(running.program.State().ElementGroupMode, int16_t(modeBefore));
+    QVERIFY(running.folder.ReadSettings().endsWith(QByteArray::number(modeBefore) +
+                                                   "\tElementGroup\r\n"));
+    // The next opening shows the mode in force, not the choice made.
     FlushDeletions();
     frm_Options& reopened = running.OpenOptions();
-    QCOMPARE(SelectedOption(reopened.opt_ElementGroup), modeAfter);
+    QCOMPARE(SelectedOption(reopened.opt_ElementGroup), modeBefore);
 }
 
 void OptionsDialogTest::save_colours_data() {
@@ -324,12 +359,17 @@ void OptionsDialogTest::save_colours_data() {
     QTest::addColumn<float>("covalentColor");
 
     // In force before each case: green atomic, yellow covalent.
-    QTest::newRow("two palette names") << "橙色" << "青色" << 33023.0f << 16776960.0f;
-    QTest::newRow("unknown atomic text") << "紫色" << "白色" << 65280.0f << 16777210.0f;
+    QTest::newRow("two palette names") << "橙色"
+                                       << "青色" << 33023.0f << 16776960.0f;
+    QTest::newRow("unknown atomic text") << "紫色"
+                                         << "白色" << 65280.0f << 16777210.0f;
     // Must not take the atomic colour left over from the first combo.
-    QTest::newRow("unknown covalent text") << "灰色" << "Combo1" << 15132390.0f << 65535.0f;
-    QTest::newRow("name with a trailing blank") << "黄色 " << "绿色" << 65280.0f << 65280.0f;
-    QTest::newRow("both unknown") << "" << "Combo1" << 65280.0f << 65535.0f;
+    QTest::newRow("unknown covalent text") << "灰色"
+                                           << "Combo1" << 15132390.0f << 65535.0f;
+    QTest::newRow("name with a trailing blank") << "黄色 "
+                                                << "绿色" << 65280.0f << 65280.0f;
+    QTest::newRow("both unknown") << ""
+                                  << "Combo1" << 65280.0f << 65535.0f;
 }
 
 void OptionsDialogTest::save_colours() {
@@ -393,19 +433,18 @@ void OptionsDialogTest::closingWithoutSave_changesNothing() {
 
 void OptionsDialogTest::hover_showsAndHidesOwnPairs() {
     RunningProgram running(SettingsText(65280, 65535, 0, 0));
-    frm_PeriodicTable& table = *running.table;
+    const frm_PeriodicTable& table = *running.table;
     AppState& state = running.program.State();
-    // Left shown on the table window; the dialog lacks an image 105.
-    MoveOver(&table.img_Btns(5));
-    QCOMPARE(state.LastHoverButton, int16_t(105));
     frm_Options& options = running.OpenOptions();
+    // Left by the options button; the dialog has no image 181 to hide.
+    QCOMPARE(state.LastHoverButton, int16_t(181));
     platform::Image& save = options.img_Btns(170);
     platform::Image& cancel = options.img_Btns(171);
 
     MoveOver(&options.img_Btns(70));
     QVERIFY(save.Visible() && save.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(170));
-    QVERIFY(table.img_Btns(105).Visible());
+    QVERIFY(table.img_Btns(181).Enabled());
 
     MoveOver(&options.img_Btns(71));
     QVERIFY(!save.Visible() && !save.Enabled());
@@ -422,7 +461,6 @@ void OptionsDialogTest::hover_showsAndHidesOwnPairs() {
     MoveOver(options.fra_ElementGroup, QPoint(2, 2));
     QVERIFY(!cancel.Visible() && !cancel.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(171));
-    QVERIFY(table.img_Btns(105).Visible());
 }
 
 QTEST_MAIN(OptionsDialogTest)

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QTest>
 #include <array>
-#include <cmath>
 
 #include "platform/ChartControl.h"
 #include "support/DataFolder.h"
@@ -93,7 +92,8 @@ bool ElementFileOpen(const DataFolder& folder) {
 // Regular files only: the toolkit's threads come and go with their event fds.
 int OpenRegularFileCount() {
     int count = 0;
-    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
+    for (const QString& fd :
+         QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
         struct stat status {};
         if (::fstat(fd.toInt(), &status) == 0 && S_ISREG(status.st_mode)) {
             ++count;
@@ -104,9 +104,29 @@ int OpenRegularFileCount() {
 
 enum class Circles { None, Atomic, Covalent };
 
+// One click of a case: the button, the answer to the box it shows (if any),
+// and the window's height after it.
+struct Click {
+    int16_t Index;
+    QString Answer;
+    float HeightAfter;
+};
+using Clicks = QList<Click>;
+
+// The state after the last click.
+struct Outcome {
+    int16_t LastButton;
+    int16_t ChartProperty;
+    bool ChartFilled;  // false: the sample grid is still there
+    int16_t TableShown;
+    Circles Drawn;
+    bool Ended;
+};
+
 }  // namespace
 
-Q_DECLARE_METATYPE(Circles)
+Q_DECLARE_METATYPE(Clicks)
+Q_DECLARE_METATYPE(Outcome)
 
 class ToolbarTest : public QObject {
     Q_OBJECT
@@ -216,9 +236,11 @@ void ToolbarTest::messageBoxesSayWhatTheyAsk_data() {
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("defaultButton");
     QTest::newRow("about") << 183 << "确定"
-                           << QStringLiteral("Zarnik编译发布\r\n") + mod_PeriodicTable::MakerAddress()
+                           << QStringLiteral("Zarnik编译发布\r\n") +
+                                  mod_PeriodicTable::MakerAddress()
                            << "关于" << QStringList{"确定"} << "";
-    QTest::newRow("exit") << 190 << "否" << "你想退出程序吗?"
+    QTest::newRow("exit") << 190 << "否"
+                          << "你想退出程序吗?"
                           << "退出程序?" << QStringList{"是", "否"} << "是";
 }
 
@@ -250,65 +272,40 @@ void ToolbarTest::messageBoxesSayWhatTheyAsk() {
 
 void ToolbarTest::commands_data() {
     QTest::addColumn<int>("chartWindowMode");
-    QTest::addColumn<QList<int>>("clicks");
-    QTest::addColumn<QStringList>("answers");   // the button each click's box is answered with
-    QTest::addColumn<QList<float>>("heights");  // the window's height after each click
-    QTest::addColumn<int>("lastButton");
-    QTest::addColumn<int>("chartProperty");
-    QTest::addColumn<bool>("chartFilled");
-    QTest::addColumn<int>("tableShown");
-    QTest::addColumn<Circles>("circles");
-    QTest::addColumn<bool>("ended");
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<Outcome>("outcome");
 
     QTest::newRow("182 while the table is shown")
-        << 0 << QList<int>{182} << QStringList{""} << QList<float>{kExpanded} << 182 << 0
-        << true << -1 << Circles::None << false;
-    QTest::newRow("180 twice in mode 0")
-        << 0 << QList<int>{180, 180} << QStringList{"", ""}
-        << QList<float>{kCollapsed, kExpanded} << 180 << 0 << true << -1 << Circles::None
-        << false;
-    QTest::newRow("180 in mode 2") << 2 << QList<int>{180} << QStringList{""}
-                                   << QList<float>{kExpanded} << 180 << 0 << true << -1
-                                   << Circles::None << false;
-    QTest::newRow("105 then 106") << 0 << QList<int>{105, 106} << QStringList{"", ""}
-                                  << QList<float>{kExpanded, kExpanded} << 106 << 5 << true << 0
-                                  << Circles::Covalent << false;
-    QTest::newRow("105 then 183") << 0 << QList<int>{105, 183} << QStringList{"", "确定"}
-                                  << QList<float>{kExpanded, kExpanded} << 183 << 4 << true << 0
-                                  << Circles::Atomic << false;
-    QTest::newRow("105 then 182") << 0 << QList<int>{105, 182} << QStringList{"", ""}
-                                  << QList<float>{kExpanded, kExpanded} << 182 << 4 << true << -1
-                                  << Circles::None << false;
-    QTest::newRow("105 then 101") << 0 << QList<int>{105, 101} << QStringList{"", ""}
-                                  << QList<float>{kExpanded, kExpanded} << 101 << 0 << true << 0
-                                  << Circles::Atomic << false;
-    QTest::newRow("190 answered no") << 0 << QList<int>{190} << QStringList{"否"}
-                                     << QList<float>{kExpanded} << 190 << 0 << true << -1
-                                     << Circles::None << false;
+        << 0 << Clicks{{182, "", kExpanded}} << Outcome{182, 0, true, -1, Circles::None, false};
+    QTest::newRow("180 twice in mode 0") << 0 << Clicks{{180, "", kCollapsed}, {180, "", kExpanded}}
+                                         << Outcome{180, 0, true, -1, Circles::None, false};
+    QTest::newRow("180 in mode 2")
+        << 2 << Clicks{{180, "", kExpanded}} << Outcome{180, 0, true, -1, Circles::None, false};
+    QTest::newRow("105 then 106") << 0 << Clicks{{105, "", kExpanded}, {106, "", kExpanded}}
+                                  << Outcome{106, 5, true, 0, Circles::Covalent, false};
+    QTest::newRow("105 then 183") << 0 << Clicks{{105, "", kExpanded}, {183, "确定", kExpanded}}
+                                  << Outcome{183, 4, true, 0, Circles::Atomic, false};
+    QTest::newRow("105 then 182") << 0 << Clicks{{105, "", kExpanded}, {182, "", kExpanded}}
+                                  << Outcome{182, 4, true, -1, Circles::None, false};
+    QTest::newRow("105 then 101") << 0 << Clicks{{105, "", kExpanded}, {101, "", kExpanded}}
+                                  << Outcome{101, 0, true, 0, Circles::Atomic, false};
+    QTest::newRow("190 answered no")
+        << 0 << Clicks{{190, "否", kExpanded}} << Outcome{190, 0, true, -1, Circles::None, false};
     QTest::newRow("190 answered yes")
-        << 0 << QList<int>{190} << QStringList{"是"} << QList<float>{kExpanded} << 0 << 0
-        << false << -1 << Circles::None << true;
+        << 0 << Clicks{{190, "是", kExpanded}} << Outcome{0, 0, false, -1, Circles::None, true};
     QTest::newRow("102 then 190 answered yes")
-        << 0 << QList<int>{102, 190} << QStringList{"", "是"}
-        << QList<float>{kExpanded, kExpanded} << 102 << 1 << true << -1 << Circles::None << true;
+        << 0 << Clicks{{102, "", kExpanded}, {190, "是", kExpanded}}
+        << Outcome{102, 1, true, -1, Circles::None, true};
     // A plain image takes the click only while no highlighted image covers it
     // (while another window is open), so it is called directly.
-    QTest::newRow("plain image 5") << 0 << QList<int>{5} << QStringList{""}
-                                   << QList<float>{kExpanded} << 5 << 0 << true << -1
-                                   << Circles::None << false;
+    QTest::newRow("plain image 5")
+        << 0 << Clicks{{5, "", kExpanded}} << Outcome{5, 0, true, -1, Circles::None, false};
 }
 
 void ToolbarTest::commands() {
     QFETCH(int, chartWindowMode);
-    QFETCH(QList<int>, clicks);
-    QFETCH(QStringList, answers);
-    QFETCH(QList<float>, heights);
-    QFETCH(int, lastButton);
-    QFETCH(int, chartProperty);
-    QFETCH(bool, chartFilled);
-    QFETCH(int, tableShown);
-    QFETCH(Circles, circles);
-    QFETCH(bool, ended);
+    QFETCH(Clicks, clicks);
+    QFETCH(Outcome, outcome);
     DataFolder folder;
     folder.WriteSettings(Settings(chartWindowMode));
     folder.WriteElements(Elements());
@@ -316,31 +313,32 @@ void ToolbarTest::commands() {
     frm_PeriodicTable& table = program.Start();
     QCOMPARE(table.Height(), kExpanded);
 
-    for (qsizetype i = 0; i < clicks.size(); ++i) {
-        const auto index = static_cast<int16_t>(clicks[i]);
-        if (!answers[i].isEmpty()) {
-            AnswerNextMessageBox(answers[i]);
+    for (const Click& click : clicks) {
+        if (!click.Answer.isEmpty()) {
+            AnswerNextMessageBox(click.Answer);
         }
-        if (index > 100) {
-            QVERIFY(ClickToolbar(table, index));
+        if (click.Index > 100) {
+            QVERIFY(ClickToolbar(table, click.Index));
         } else {
-            table.img_Btns_Click(index);
+            table.img_Btns_Click(click.Index);
         }
-        QCOMPARE(table.Height(), heights[i]);
+        QCOMPARE(table.Height(), click.HeightAfter);
     }
 
     const AppState& state = program.State();
-    QCOMPARE(state.LastButton, int16_t(lastButton));
-    QCOMPARE(state.ChartProperty, int16_t(chartProperty));
-    QCOMPARE(state.TableShown, int16_t(tableShown));
-    QCOMPARE(program.Ended(), ended);
+    QCOMPARE(state.LastButton, outcome.LastButton);
+    QCOMPARE(state.ChartProperty, outcome.ChartProperty);
+    QCOMPARE(state.TableShown, outcome.TableShown);
+    QCOMPARE(program.Ended(), outcome.Ended);
     QCOMPARE(state.ChartWindowOpen, int16_t(0));
     QVERIFY(!program.Module().Chart().Loaded());
 
     const platform::ChartControl& chart = *table.msc_Options;
-    if (chartFilled) {
+    if (outcome.ChartFilled) {
         QCOMPARE(chart.RowCount(), int16_t(109));
-        QCOMPARE(chart.ValueOf(26), std::optional<double>(kIronCharted[chartProperty]));
+        QCOMPARE(
+            chart.ValueOf(26),
+            std::optional<double>(kIronCharted[static_cast<std::size_t>(outcome.ChartProperty)]));
     } else {
         QCOMPARE(chart.RowCount(), int16_t(5));
     }
@@ -352,7 +350,7 @@ void ToolbarTest::commands() {
     const double y = iron.Top() + iron.Height() / 4.6;
     const QColor atCentre = DrawnAt(table, x, y);
     const QColor between = DrawnAt(table, x + 1.45 * 80, y);
-    switch (circles) {
+    switch (outcome.Drawn) {
         case Circles::None:
             QCOMPARE(atCentre.alpha(), 0);
             QCOMPARE(between.alpha(), 0);

@@ -9,16 +9,26 @@
 
 float ChartedValue(const data::ElementRecord& record, int16_t chartProperty) {
     switch (chartProperty) {
-        case 0: return record.AtomicWeight;
-        case 1: return record.MeltingPoint;
-        case 2: return record.BoilingPoint;
-        case 3: return record.Density;
-        case 4: return record.AtomicRadius;
-        case 5: return record.CovalentRadius;
-        case 6: return record.ElectronAffinity;
-        case 7: return record.EnthalpyOfFusion;
-        case 8: return record.EnthalpyOfVaporisation;
-        default: return std::nanf("");
+        case 0:
+            return record.AtomicWeight;
+        case 1:
+            return record.MeltingPoint;
+        case 2:
+            return record.BoilingPoint;
+        case 3:
+            return record.Density;
+        case 4:
+            return record.AtomicRadius;
+        case 5:
+            return record.CovalentRadius;
+        case 6:
+            return record.ElectronAffinity;
+        case 7:
+            return record.EnthalpyOfFusion;
+        case 8:
+            return record.EnthalpyOfVaporisation;
+        default:
+            return std::nanf("");
     }
 }
 

@@ -18,6 +18,7 @@ float ChartedValue(const data::ElementRecord& record, int16_t chartProperty);
 // holding the charted property of atomic number n and labelled with its
 // symbol. `eachRecord` runs for every record after its row is made current and
 // before its value is given (the table window draws the radius view there).
-// Rows that no record names keep what they held.
+// Rows that no record names keep what they held; a record for atomic number
+// 0 (the template cell) is skipped, `eachRecord` included.
 void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
                const std::function<void()>& eachRecord = {});

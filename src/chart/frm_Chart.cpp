@@ -101,4 +101,6 @@ void frm_Chart::img_Btns_MouseMove(int16_t Index) {
     ShowButtonHighlight(img_Btns, Index, module_.State.LastHoverButton);
 }
 
-void frm_Chart::MouseMove() { HideButtonHighlight(img_Btns, module_.State.LastHoverButton); }
+void frm_Chart::MouseMove() {
+    HideButtonHighlight(img_Btns, module_.State.LastHoverButton);
+}

@@ -113,7 +113,9 @@ void frm_Options::Load() {
     }
 }
 
-void frm_Options::Unload() { module_.State.OptionsOpen = 0; }
+void frm_Options::Unload() {
+    module_.State.OptionsOpen = 0;
+}
 
 void frm_Options::img_Btns_Click(int16_t Index) {
     if (Index == kSaveImage) {
@@ -135,8 +137,8 @@ void frm_Options::SaveSettings() {
     }
     state.ChartWindowMode = opt_ChartWindows(0).Value() == -1 ? 0 : 1;
 
-    // The radius view has cells of its own size; the group display waits for
-    // the table look.
+    // While the radius view is shown the group choice is neither applied nor
+    // taken, so the file keeps the mode in force.
     if (state.TableShown == -1) {
         frm_PeriodicTable& table = module_.PeriodicTable().Get();
         const auto applyGroupDisplay = [&table](bool shown) {

@@ -121,23 +121,21 @@ ValueScale NiceScale(double from, double to, int ticks) {
     return {first * step, last * step, static_cast<int>(last - first) + 1};
 }
 
-// A chart view that names the row under the pointer and keeps the pointer's
-// movement to itself, so the form underneath never sees it.
+// A chart view that names the row under the pointer. A graphics view tracks
+// the pointer over its viewport and takes every move there, so the form
+// underneath never sees the pointer move over the chart.
 class PlotView : public QChartView {
 public:
     PlotView(QChart* chart, QWidget* parent, std::function<QString(double)> toolTipAtX)
         : QChartView(chart, parent), toolTipAtX_(std::move(toolTipAtX)) {
         setFrameShape(QFrame::NoFrame);
         setRenderHint(QPainter::Antialiasing);
-        setMouseTracking(true);
-        viewport()->setMouseTracking(true);
     }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         QChartView::mouseMoveEvent(event);
         ShowToolTip(event->position().toPoint(), event->globalPosition().toPoint());
-        event->ignore();
     }
 
     bool viewportEvent(QEvent* event) override {

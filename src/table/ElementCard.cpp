@@ -25,7 +25,9 @@ QString SingleCaption(float value) {
     return QString::fromStdString(data::SingleToText(value));
 }
 
-QString IntegerCaption(int16_t value) { return QString::fromStdString(data::IntegerToText(value)); }
+QString IntegerCaption(int16_t value) {
+    return QString::fromStdString(data::IntegerToText(value));
+}
 
 // "#" separates the states; a last state of "-" stands for "none" and empties
 // the whole line.
@@ -56,7 +58,9 @@ void frm_PeriodicTable::lbl_Elements_Click(int16_t Index) {
     ShowpicElements();
 }
 
-void frm_PeriodicTable::img_Close_Click() { pic_Elements->SetVisible(false); }
+void frm_PeriodicTable::img_Close_Click() {
+    pic_Elements->SetVisible(false);
+}
 
 void frm_PeriodicTable::ShowpicElements() {
     const data::ElementRecord& record = module_.State.Element;

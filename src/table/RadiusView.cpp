@@ -52,7 +52,7 @@ void frm_PeriodicTable::DrawCircleForRadii() {
     // A negative radius, or none at all (NaN), has no circle to draw.
     if (radius >= 0) {
         const auto x = static_cast<float>(cell.Left() + cell.Width() / 2.2);
-        const auto y = static_cast<float>(cell.Top() + cell.Height() / 2.0);
+        const auto y = static_cast<float>(cell.Top() + cell.Height() / 4.6);
         SetFillColor(color);
         Circle(x, y, radius * kTwipsPerRadiusUnit, color);
     }
