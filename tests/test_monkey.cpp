@@ -22,16 +22,18 @@ constexpr int kEvents = 20000;
 constexpr qint64 kTimeLimitMs = 120000;
 constexpr long kMemoryBoundKiB = 24 * 1024;
 
-int OpenFileCount() { return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System).size(); }
-
-bool ElementFileOpen(const QString& path) {
+// Files of the Data folder that this process holds open. (Qt opens font
+// files and event descriptors of its own as it goes; those are not ours.)
+QStringList OpenDataFiles(const QString& dataFolder) {
+    QStringList open;
     const QDir fds("/proc/self/fd");
     for (const QString& fd : fds.entryList(QDir::NoDotAndDotDot | QDir::System)) {
-        if (QFile::symLinkTarget(fds.filePath(fd)) == path) {
-            return true;
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.startsWith(dataFolder)) {
+            open << target;
         }
     }
-    return false;
+    return open;
 }
 
 long ResidentKiB() {
@@ -93,8 +95,7 @@ void MonkeyTest::randomPointerLosesNothing() {
     QObject::connect(&answerer, &QTimer::timeout, &AnswerBoxes);
     answerer.start(5);
 
-    const QString elementFile = QFileInfo(folder.ElementFilePath()).canonicalFilePath();
-    const int filesBefore = OpenFileCount();
+    const QString dataFolder = QFileInfo(folder.ElementFilePath()).canonicalPath();
     long residentAfterWarmUp = 0;
     QElapsedTimer clock;
     clock.start();
@@ -123,15 +124,16 @@ void MonkeyTest::randomPointerLosesNothing() {
         } else {
             QTest::mouseMove(window->windowHandle(), point);
         }
-        QVERIFY2(!ElementFileOpen(elementFile),
-                 qPrintable(QStringLiteral("element file left open, seed %1").arg(seed)));
+        const QStringList open = OpenDataFiles(dataFolder);
+        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 left open, seed %2")
+                                                .arg(open.join(", "))
+                                                .arg(seed)));
         if (done == 2000) {
             residentAfterWarmUp = ResidentKiB();
         }
     }
     FlushDeletions();
     QVERIFY2(!program.Ended(), qPrintable(QStringLiteral("the program ended, seed %1").arg(seed)));
-    QCOMPARE(OpenFileCount(), filesBefore);
     if (residentAfterWarmUp > 0) {
         const long growth = ResidentKiB() - residentAfterWarmUp;
         QVERIFY2(growth < kMemoryBoundKiB,
