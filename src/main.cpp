@@ -12,9 +12,12 @@ int main(int argc, char** argv) {
     }
     platform::Application app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
-    // Qt's own texts (context menus of the combo boxes) in Chinese.
+    // The interface is Chinese whatever the desktop's language: Qt's own texts
+    // (context menus of the combo boxes) and the web engine's pages too.
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+    if (qtTexts.load(chinese, QStringLiteral("qtbase"),
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         app.installTranslator(&qtTexts);
     }
