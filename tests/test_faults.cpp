@@ -22,16 +22,23 @@ namespace {
 constexpr char kSaveFolderVariable[] = "PT_FAULT_SAVE_FOLDER";
 constexpr char kSaveFaultVariable[] = "PT_FAULT_SAVE_KIND";
 
-const QByteArray kSettings = "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n1\tElementGroup\r\n";
+const QByteArray kSettings =
+    "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n1\tElementGroup\r\n";
 
 enum class Content { Good, TenthTab, CutShort, Undecodable, TooLargeFor16Bits, Empty, OneHugeLine };
 
 void WriteElementFile(const DataFolder& folder, Content content) {
     const QString good = Element(1, "H", "氢", "G").Join();
     switch (content) {
-        case Content::Good: folder.WriteElements(QStringList{good, Element(26, "Fe", "铁").Join()}); break;
-        case Content::TenthTab: folder.WriteElements(QStringList{good + "\t后面"}); break;
-        case Content::CutShort: folder.WriteElements(QStringList{good, "2\t4.0026\t4.22"}); break;
+        case Content::Good:
+            folder.WriteElements(QStringList{good, Element(26, "Fe", "铁").Join()});
+            break;
+        case Content::TenthTab:
+            folder.WriteElements(QStringList{good + "\t后面"});
+            break;
+        case Content::CutShort:
+            folder.WriteElements(QStringList{good, "2\t4.0026\t4.22"});
+            break;
         case Content::Undecodable:
             folder.WriteElementBytes(ToGb18030(good).replace(ToGb18030("氢"), "\xFF\xFF") + "\r\n");
             break;
@@ -41,8 +48,12 @@ void WriteElementFile(const DataFolder& folder, Content content) {
             folder.WriteElements(QStringList{record.Join()});
             break;
         }
-        case Content::Empty: folder.WriteElementBytes({}); break;
-        case Content::OneHugeLine: folder.WriteElementBytes(QByteArray(100 * 1024 * 1024, '7')); break;
+        case Content::Empty:
+            folder.WriteElementBytes({});
+            break;
+        case Content::OneHugeLine:
+            folder.WriteElementBytes(QByteArray(100 * 1024 * 1024, '7'));
+            break;
     }
 }
 
@@ -87,16 +98,20 @@ void FaultsTest::malformedDataFolders_data() {
     const QString good = QString::fromLatin1(kSettings);
     QTest::newRow("valid") << true << int(Content::Good) << good << "";
     QTest::newRow("missing element file") << false << 0 << good << "/Data/Elements.prn";
-    QTest::newRow("missing settings file") << true << int(Content::Good) << "" << "/Data/settings.prn";
+    QTest::newRow("missing settings file") << true << int(Content::Good) << ""
+                                           << "/Data/settings.prn";
     QTest::newRow("line cut short") << true << int(Content::CutShort) << good << "第 2 行";
     QTest::newRow("tenth TAB stays in the name") << true << int(Content::TenthTab) << good << "";
-    QTest::newRow("bytes that do not decode") << true << int(Content::Undecodable) << good << "第 1 行";
+    QTest::newRow("bytes that do not decode")
+        << true << int(Content::Undecodable) << good << "第 1 行";
     QTest::newRow("too large for 16 bits")
         << true << int(Content::TooLargeFor16Bits) << good << "第 1 行第 1 个字段";
     QTest::newRow("empty element file") << true << int(Content::Empty) << good << "";
-    QTest::newRow("empty settings file") << true << int(Content::Good) << "empty" << "";
+    QTest::newRow("empty settings file") << true << int(Content::Good) << "empty"
+                                         << "";
     QTest::newRow("100 MB of one line") << true << int(Content::OneHugeLine) << good << "第 1 行";
-    QTest::newRow("folder for settings") << true << int(Content::Good) << "dir" << "/Data/settings.prn";
+    QTest::newRow("folder for settings") << true << int(Content::Good) << "dir"
+                                         << "/Data/settings.prn";
 }
 
 void FaultsTest::malformedDataFolders() {

@@ -88,7 +88,8 @@ void MonkeyTest::randomPointerLosesNothing() {
         records << record;
     }
     folder.WriteElements(records);
-    folder.WriteSettings("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n1\tChartWindows\r\n1\tElementGroup\r\n");
+    folder.WriteSettings(
+        "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n1\tChartWindows\r\n1\tElementGroup\r\n");
     TestProgram program(folder);
     program.Start();
     QTimer answerer;
@@ -112,7 +113,8 @@ void MonkeyTest::randomPointerLosesNothing() {
         if (module.Options().Loaded()) {
             windows << &module.Options().Get();
         }
-        QVERIFY2(!windows.isEmpty(), qPrintable(QStringLiteral("no window left, seed %1").arg(seed)));
+        QVERIFY2(!windows.isEmpty(),
+                 qPrintable(QStringLiteral("no window left, seed %1").arg(seed)));
         QWidget* window = windows.at(random.bounded(windows.size()));
         if (!window->isVisible()) {
             window->show();
@@ -125,9 +127,9 @@ void MonkeyTest::randomPointerLosesNothing() {
             QTest::mouseMove(window->windowHandle(), point);
         }
         const QStringList open = OpenDataFiles(dataFolder);
-        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("%1 left open, seed %2")
-                                                .arg(open.join(", "))
-                                                .arg(seed)));
+        QVERIFY2(
+            open.isEmpty(),
+            qPrintable(QStringLiteral("%1 left open, seed %2").arg(open.join(", ")).arg(seed)));
         if (done == 2000) {
             residentAfterWarmUp = ResidentKiB();
         }

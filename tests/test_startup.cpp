@@ -18,8 +18,7 @@ constexpr int32_t kBlue = 0xFF0000;
 constexpr int32_t kOrange = 0x0080FF;
 
 QList<RecordText> ThreeElements() {
-    return {Element(1, "H", "氢", "G"), Element(26, "Fe", "铁", "S"),
-            Element(80, "Hg", "汞", "L")};
+    return {Element(1, "H", "氢", "G"), Element(26, "Fe", "铁", "S"), Element(80, "Hg", "汞", "L")};
 }
 
 }  // namespace
@@ -79,8 +78,9 @@ void StartupTest::cellsTakeSymbolNameAndPhaseColour() {
 void StartupTest::laterRecordForTheSameCellWins() {
     DataFolder folder;
     folder.WriteDefaultSettings(0);
-    folder.WriteElements(QList<RecordText>{Element(26, "Fe", "铁", "G"), Element(26, "Xx", "甲", "?"),
-                                           Element(27, "Co", "钴", "G"), Element(27, "Yy", "乙", "L")});
+    folder.WriteElements(
+        QList<RecordText>{Element(26, "Fe", "铁", "G"), Element(26, "Xx", "甲", "?"),
+                          Element(27, "Co", "钴", "G"), Element(27, "Yy", "乙", "L")});
     TestProgram program(folder);
     frm_PeriodicTable& table = program.Start();
 

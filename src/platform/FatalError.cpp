@@ -32,7 +32,9 @@ void ReportFatalError(const char* message) {
     std::_Exit(EXIT_FAILURE);
 }
 
-void ReportFatalError(const std::exception& error) { ReportFatalError(error.what()); }
+void ReportFatalError(const std::exception& error) {
+    ReportFatalError(error.what());
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);

@@ -24,6 +24,8 @@ QFont MakeFont(const QString& face, double pointSize, bool bold) {
     return font;
 }
 
-QFont DefaultFont() { return MakeFont(QStringLiteral("MS Sans Serif"), 8.25); }
+QFont DefaultFont() {
+    return MakeFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
 
 }  // namespace platform

@@ -45,7 +45,9 @@ void Image::Render() {
     update();
 }
 
-void Image::resizeEvent(QResizeEvent*) { Render(); }
+void Image::resizeEvent(QResizeEvent*) {
+    Render();
+}
 
 void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);

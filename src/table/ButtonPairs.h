@@ -17,8 +17,8 @@ struct ButtonPair {
     int16_t Plain;
     float Left;
     float Top;
-    const char* ToolTip;       // of the highlighted image
-    bool HighlightedEnabled;   // at design time; hidden either way
+    const char* ToolTip;      // of the highlighted image
+    bool HighlightedEnabled;  // at design time; hidden either way
 };
 
 // Creates the pair on `parent` with the pictures ":/buttons/<index>.svg" and

@@ -24,10 +24,21 @@ struct CellRun {
 };
 
 constexpr std::array<CellRun, 15> kCellRuns{{
-    {120, 1, 1, 1},       {120, 2, 2, 18},     {600, 3, 4, 1},      {600, 5, 10, 13},
-    {1080, 11, 12, 1},    {1080, 13, 18, 13},  {1560, 19, 36, 1},   {2040, 37, 54, 1},
-    {2520, 55, 56, 1},    {2520, 57, 57, 3},   {2520, 72, 86, 4},   {3000, 87, 88, 1},
-    {3000, 89, 89, 3},    {3000, 104, 109, 4}, {3840, 58, 71, 4},
+    {120, 1, 1, 1},
+    {120, 2, 2, 18},
+    {600, 3, 4, 1},
+    {600, 5, 10, 13},
+    {1080, 11, 12, 1},
+    {1080, 13, 18, 13},
+    {1560, 19, 36, 1},
+    {2040, 37, 54, 1},
+    {2520, 55, 56, 1},
+    {2520, 57, 57, 3},
+    {2520, 72, 86, 4},
+    {3000, 87, 88, 1},
+    {3000, 89, 89, 3},
+    {3000, 104, 109, 4},
+    {3840, 58, 71, 4},
 }};
 constexpr CellRun kSecondSeparateRow{4320, 90, 103, 4};
 
@@ -140,8 +151,7 @@ void frm_PeriodicTable::CreateCells() {
     const auto addRun = [&](const CellRun& run) {
         for (int number = run.FirstNumber; number <= run.LastNumber; ++number) {
             const int column = run.FirstColumn + (number - run.FirstNumber);
-            addCell(static_cast<int16_t>(number), kTableLeft + kCellPitch * (column - 1),
-                    run.Top);
+            addCell(static_cast<int16_t>(number), kTableLeft + kCellPitch * (column - 1), run.Top);
         }
     };
     for (const CellRun& run : kCellRuns) {
@@ -295,8 +305,8 @@ void frm_PeriodicTable::Load() {
     }
 
     SetHeight(mod_PeriodicTable::kCollapsedHeight + msc_Options->Height());
-    WebBrowser1->Navigate(QStringLiteral("http://%1/wumlo/?ver=1.0")
-                              .arg(QStringLiteral(PERIODIC_WEB_HOST)));
+    WebBrowser1->Navigate(
+        QStringLiteral("http://%1/wumlo/?ver=1.0").arg(QStringLiteral(PERIODIC_WEB_HOST)));
 }
 
 void frm_PeriodicTable::Activate() {

@@ -9,7 +9,9 @@
 #include "options/frm_Options.h"
 
 // The pictures live in a static library, whose resources must be registered by hand.
-static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+static void RegisterResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 mod_PeriodicTable::mod_PeriodicTable(ProgramEnvironment environment)
     : environment_(std::move(environment)) {
@@ -28,7 +30,9 @@ mod_PeriodicTable::mod_PeriodicTable(ProgramEnvironment environment)
 
 mod_PeriodicTable::~mod_PeriodicTable() = default;
 
-void mod_PeriodicTable::Start() { periodicTable_->Show(); }
+void mod_PeriodicTable::Start() {
+    periodicTable_->Show();
+}
 
 void mod_PeriodicTable::End() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

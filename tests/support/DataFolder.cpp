@@ -68,18 +68,25 @@ namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         throw std::runtime_error("cannot write test file " + path.toStdString());
     }
 }
 
 }  // namespace
 
-DataFolder::DataFolder() { QDir(dir_.path()).mkpath(QStringLiteral("Data")); }
+DataFolder::DataFolder() {
+    QDir(dir_.path()).mkpath(QStringLiteral("Data"));
+}
 
-QString DataFolder::ElementFilePath() const { return dir_.path() + "/Data/Elements.prn"; }
+QString DataFolder::ElementFilePath() const {
+    return dir_.path() + "/Data/Elements.prn";
+}
 
-QString DataFolder::SettingsFilePath() const { return dir_.path() + "/Data/settings.prn"; }
+QString DataFolder::SettingsFilePath() const {
+    return dir_.path() + "/Data/settings.prn";
+}
 
 void DataFolder::WriteElements(const QStringList& lines) const {
     QByteArray bytes;
@@ -101,7 +108,9 @@ void DataFolder::WriteElementBytes(const QByteArray& bytes) const {
     WriteFile(ElementFilePath(), bytes);
 }
 
-void DataFolder::WriteSettings(const QByteArray& bytes) const { WriteFile(SettingsFilePath(), bytes); }
+void DataFolder::WriteSettings(const QByteArray& bytes) const {
+    WriteFile(SettingsFilePath(), bytes);
+}
 
 void DataFolder::WriteDefaultSettings(int elementGroup) const {
     WriteSettings("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n" +

@@ -27,6 +27,10 @@ frm_PeriodicTable& TestProgram::Start() {
     return table;
 }
 
-frm_PeriodicTable& TestProgram::Table() { return module_->PeriodicTable().Get(); }
+frm_PeriodicTable& TestProgram::Table() {
+    return module_->PeriodicTable().Get();
+}
 
-void FlushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void FlushDeletions() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
