@@ -1,6 +1,5 @@
 #include "Containers.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "Colors.h"
@@ -30,28 +29,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 Frame::Frame(QWidget* parent, int16_t index)
-    : Control<QWidget>(parent, index), backColor_(kDesktopMenu) {}
+    : PointerTarget(parent, index), backColor_(kDesktopMenu) {}
 
 void Frame::SetBackColor(int32_t color) {
     backColor_ = color;
     update();
 }
 
-void Frame::SetMouseMove(std::function<void()> handler) {
-    mouseMove_ = std::move(handler);
-    setMouseTracking(static_cast<bool>(mouseMove_));
-}
-
 void Frame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(backColor_));
-}
-
-void Frame::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    if (mouseMove_) {
-        mouseMove_();
-    }
 }
 
 }  // namespace platform

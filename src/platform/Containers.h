@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Control.h"
+#include "PointerTarget.h"
 
 namespace platform {
 
@@ -28,20 +29,17 @@ private:
 
 // A borderless frame that groups controls. A frame with a MouseMove handler
 // follows the pointer; one without swallows its movement.
-class Frame : public Control<QWidget> {
+class Frame : public PointerTarget<Control<QWidget>> {
 public:
     explicit Frame(QWidget* parent, int16_t index = 0);
 
     void SetBackColor(int32_t color);
-    void SetMouseMove(std::function<void()> handler);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     int32_t backColor_;
-    std::function<void()> mouseMove_;
 };
 
 }  // namespace platform

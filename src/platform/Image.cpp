@@ -1,12 +1,11 @@
 #include "Image.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace platform {
 
-Image::Image(QWidget* parent, int16_t index) : Control<QWidget>(parent, index) {}
+Image::Image(QWidget* parent, int16_t index) : PointerTarget(parent, index) {}
 
 void Image::SetPicture(const QString& resource) {
     resource_ = resource;
@@ -16,11 +15,6 @@ void Image::SetPicture(const QString& resource) {
 void Image::SetBorderStyle(int16_t style) {
     borderStyle_ = style;
     update();
-}
-
-void Image::SetMouseMove(std::function<void()> handler) {
-    mouseMove_ = std::move(handler);
-    setMouseTracking(static_cast<bool>(mouseMove_));
 }
 
 void Image::Render() {
@@ -57,28 +51,6 @@ void Image::paintEvent(QPaintEvent*) {
     if (borderStyle_ == 1) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-}
-
-void Image::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
-                         rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (clicked && Click) {
-        Click();
-    }
-}
-
-void Image::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    if (mouseMove_) {
-        mouseMove_();
     }
 }
 

@@ -5,12 +5,13 @@
 #include <functional>
 
 #include "Control.h"
+#include "PointerTarget.h"
 
 namespace platform {
 
 // A picture control. A hidden or disabled image takes no pointer events, so
 // they reach whatever lies behind it.
-class Image : public Control<QWidget> {
+class Image : public PointerTarget<Control<QWidget>> {
 public:
     explicit Image(QWidget* parent, int16_t index = 0);
 
@@ -19,15 +20,9 @@ public:
     int16_t BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int16_t style);
 
-    std::function<void()> Click;
-    void SetMouseMove(std::function<void()> handler);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void Render();
@@ -35,8 +30,6 @@ private:
     QString resource_;
     QPixmap pixmap_;
     int16_t borderStyle_ = 0;
-    bool pressed_ = false;
-    std::function<void()> mouseMove_;
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "Label.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "Colors.h"
@@ -9,7 +8,7 @@
 namespace platform {
 
 Label::Label(QWidget* parent, int16_t index)
-    : Control<QWidget>(parent, index), backColor_(kDesktopMenu) {
+    : PointerTarget(parent, index), backColor_(kDesktopMenu) {
     setFont(DefaultFont());
 }
 
@@ -84,11 +83,6 @@ void Label::SetAlignment(Alignment alignment) {
     update();
 }
 
-void Label::SetMouseMove(std::function<void()> handler) {
-    mouseMove_ = std::move(handler);
-    setMouseTracking(static_cast<bool>(mouseMove_));
-}
-
 void Label::FitToCaption() {
     const QFontMetrics metrics(font());
     const int border = borderStyle_ == 1 ? 2 : 0;
@@ -113,9 +107,15 @@ void Label::paintEvent(QPaintEvent*) {
     }
     int flags = Qt::AlignTop;
     switch (alignment_) {
-        case LeftJustify: flags |= Qt::AlignLeft; break;
-        case RightJustify: flags |= Qt::AlignRight; break;
-        case Center: flags |= Qt::AlignHCenter; break;
+        case LeftJustify:
+            flags |= Qt::AlignLeft;
+            break;
+        case RightJustify:
+            flags |= Qt::AlignRight;
+            break;
+        case Center:
+            flags |= Qt::AlignHCenter;
+            break;
     }
     if (!autoSize_) {
         flags |= Qt::TextWordWrap;
@@ -123,29 +123,6 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setPen(ToQColor(foreColor_));
     painter.setFont(font());
     painter.drawText(textArea, flags, caption_);
-}
-
-void Label::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
-                         rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (clicked && Click) {
-        Click();
-    }
-}
-
-void Label::mouseMoveEvent(QMouseEvent* event) {
-    // Accepted, so the form's own handler does not run for the same move.
-    event->accept();
-    if (mouseMove_) {
-        mouseMove_();
-    }
 }
 
 }  // namespace platform

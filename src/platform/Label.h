@@ -4,12 +4,13 @@
 #include <functional>
 
 #include "Control.h"
+#include "PointerTarget.h"
 
 namespace platform {
 
 // A text label. Drawn by itself rather than by QLabel so that back style,
 // border and alignment behave as the forms expect and painting stays cheap.
-class Label : public Control<QWidget> {
+class Label : public PointerTarget<Control<QWidget>> {
 public:
     enum Alignment : int16_t { LeftJustify = 0, RightJustify = 1, Center = 2 };
 
@@ -32,15 +33,8 @@ public:
     void SetAutoSize(bool autoSize);
     void SetAlignment(Alignment alignment);
 
-    std::function<void()> Click;
-    // Setting a handler makes the label follow the pointer without a button held.
-    void SetMouseMove(std::function<void()> handler);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void FitToCaption();
@@ -52,8 +46,6 @@ private:
     int16_t borderStyle_ = 0;
     bool autoSize_ = false;
     Alignment alignment_ = LeftJustify;
-    bool pressed_ = false;
-    std::function<void()> mouseMove_;
 };
 
 }  // namespace platform
