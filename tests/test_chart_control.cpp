@@ -13,6 +13,7 @@
 
 #include "platform/ChartControl.h"
 #include "platform/RuntimeError.h"
+#include "support/Pointer.h"
 
 using platform::ChartControl;
 
@@ -112,14 +113,6 @@ QStringList LabelsOf(const ChartControl& control) {
         labels << control.RowLabelOf(row);
     }
     return labels;
-}
-
-// A pointer move without a button held, sent the way the window system's are:
-// to the widget under the pointer, going on to its parents while unaccepted.
-void MovePointer(QWidget* widget, const QPoint& pos) {
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 
 class PointerWatcher : public QWidget {
@@ -491,10 +484,10 @@ void TestChartControl::toolTipUnderPointer() {
                     view->viewport()->mapToGlobal(pointerAt(5, 2349)));
     QApplication::sendEvent(view->viewport(), &rest);
     QCOMPARE(QToolTip::text(), QStringLiteral("B: 2349"));
-    MovePointer(view->viewport(), pointerAt(4, 1560));
+    SendMoveTo(*view->viewport(), pointerAt(4, 1560));
     QCOMPARE(QToolTip::text(), QStringLiteral("Be: 1560"));
     // Row 3 has no value; a bit left of it row 2 is the nearest that has one.
-    MovePointer(view->viewport(), pointerAt(2.9, 100));
+    SendMoveTo(*view->viewport(), pointerAt(2.9, 100));
     QCOMPARE(QToolTip::text(), QStringLiteral("He: 0.95"));
     QCOMPARE(form.moves, 0);
     QToolTip::hideText();

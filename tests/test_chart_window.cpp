@@ -2,57 +2,19 @@
 // button in chart-window mode: its buttons, its layout, closing and reopening,
 // and the hover it shares with the table window.
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QTest>
 
 #include "chart/frm_Chart.h"
 #include "platform/Twips.h"
 #include "support/DataFolder.h"
+#include "support/Pointer.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
 
-const QByteArray kChartWindowSettings =
-    "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n1\tChartWindows\r\n0\tElementGroup\r\n";
-
-// Iron with a different value in every charted field, so a wrong field shows.
-RecordText Iron() {
-    RecordText iron = Element(26, "Fe", "铁");
-    iron.AtomicWeight = "55.845";
-    iron.BoilingPoint = "3134";
-    iron.MeltingPoint = "1811";
-    iron.Density = "7.874";
-    iron.AtomicRadius = "1.72";
-    iron.CovalentRadius = "1.17";
-    iron.ElectronAffinity = "15.7";
-    iron.EnthalpyOfFusion = "13.81";
-    iron.EnthalpyOfVaporisation = "340";
-    return iron;
-}
-
 QList<RecordText> SampleElements() {
-    return {Element(1, "H", "氢", "G"), Iron(), Element(109, "Mt", "鿏", "Y")};
-}
-
-// The pointer moving over `widget` with no button held. Sent to that widget
-// the way the window system delivers it: offscreen, windows have no stacking
-// that would decide which of two overlapping windows is under the pointer.
-void MoveOver(QWidget* widget, QPoint pos = {}) {
-    if (pos.isNull()) {
-        pos = widget->rect().center();
-    }
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-}
-
-// Hovers a button so its highlighted image comes to the front, then clicks that.
-void ClickPair(const ImageArray& buttons, int16_t plain) {
-    MoveOver(&buttons(plain));
-    platform::Image& highlighted = buttons(static_cast<int16_t>(plain + 100));
-    QVERIFY(highlighted.isVisible());
-    QTest::mouseClick(&highlighted, Qt::LeftButton);
+    return {Element(1, "H", "氢", "G"), ChartedIron(), Element(109, "Mt", "鿏", "Y")};
 }
 
 bool HasDrawing(const QImage& drawing) {
@@ -67,20 +29,14 @@ bool HasDrawing(const QImage& drawing) {
 }
 
 // A program started in chart-window mode on the sample elements.
-struct RunningProgram {
-    RunningProgram() {
-        folder.WriteElements(SampleElements());
-        folder.WriteSettings(kChartWindowSettings);
-        table = &program.Start();
-    }
+struct RunningProgram : StartedProgram {
+    RunningProgram() : StartedProgram(SampleElements(), SettingsText(65280, 65535, 1, 0)) {}
 
-    AppState& State() { return program.State(); }
     bool ChartLoaded() { return program.Module().Chart().Loaded(); }
 
     // The table window's chart button.
     frm_Chart& OpenChartWindow() {
-        ClickPair(table->img_Btns, 80);
-        if (!ChartLoaded()) {
+        if (!ClickButtonBySentMove(table->img_Btns, 180) || !ChartLoaded()) {
             QTest::qFail("the chart button opened no chart window", __FILE__, __LINE__);
         }
         frm_Chart& chart = program.Module().Chart().Get();
@@ -95,10 +51,6 @@ struct RunningProgram {
         program.Module().Chart().Get().close();
         FlushDeletions();
     }
-
-    DataFolder folder;
-    TestProgram program{folder};
-    frm_PeriodicTable* table = nullptr;
 };
 
 struct Layout {
@@ -184,31 +136,31 @@ void ChartWindowTest::activatingTableWindow_returnsToChartWindow() {
 }
 
 void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt_data() {
-    QTest::addColumn<int>("plain");
+    QTest::addColumn<int>("button");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("property");
     QTest::addColumn<double>("ironValue");
 
-    QTest::newRow("101") << 1 << "原子量曲线" << 0 << 55.845;
-    QTest::newRow("102") << 2 << "熔点曲线" << 1 << 1811.0;
-    QTest::newRow("103") << 3 << "浮点曲线" << 2 << 3134.0;
-    QTest::newRow("104") << 4 << "密度曲线" << 3 << 7.874;
-    QTest::newRow("105") << 5 << "原子半径" << 4 << 1.72;
-    QTest::newRow("106") << 6 << "共有原子阶范围" << 5 << 1.17;
-    QTest::newRow("107") << 7 << "电子亲和性 (M-M)/KJ mol^-1" << 6 << 15.7;
-    QTest::newRow("108") << 8 << "Enthalpy of Fusion/kJ mol^-1" << 7 << 13.81;
-    QTest::newRow("109") << 9 << "Enthalpy of Vaporisation/kJ mol^-1" << 8 << 340.0;
+    QTest::newRow("101") << 101 << "原子量曲线" << 0 << 55.845;
+    QTest::newRow("102") << 102 << "熔点曲线" << 1 << 1811.0;
+    QTest::newRow("103") << 103 << "浮点曲线" << 2 << 3134.0;
+    QTest::newRow("104") << 104 << "密度曲线" << 3 << 7.874;
+    QTest::newRow("105") << 105 << "原子半径" << 4 << 1.72;
+    QTest::newRow("106") << 106 << "共有原子阶范围" << 5 << 1.17;
+    QTest::newRow("107") << 107 << "电子亲和性 (M-M)/KJ mol^-1" << 6 << 15.7;
+    QTest::newRow("108") << 108 << "Enthalpy of Fusion/kJ mol^-1" << 7 << 13.81;
+    QTest::newRow("109") << 109 << "Enthalpy of Vaporisation/kJ mol^-1" << 8 << 349.6;
 }
 
 void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
-    QFETCH(int, plain);
+    QFETCH(int, button);
     QFETCH(QString, caption);
     QFETCH(int, property);
     QFETCH(double, ironValue);
 
     RunningProgram running;
     frm_Chart& chart = running.OpenChartWindow();
-    ClickPair(chart.img_Btns, static_cast<int16_t>(plain));
+    QVERIFY(ClickButtonBySentMove(chart.img_Btns, static_cast<int16_t>(button)));
 
     QCOMPARE(chart.Caption(), caption);
     QVERIFY(chart.msc_Options->Visible());
@@ -226,7 +178,7 @@ void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
 void ChartWindowTest::propertyButton_isSharedWithTableWindow() {
     RunningProgram running;
     frm_Chart& chart = running.OpenChartWindow();
-    ClickPair(chart.img_Btns, 2);
+    QVERIFY(ClickButtonBySentMove(chart.img_Btns, 102));
 
     // Any click on the table window's toolbar refills its chart.
     running.table->GetChartAndGraph();
@@ -236,20 +188,20 @@ void ChartWindowTest::propertyButton_isSharedWithTableWindow() {
 }
 
 void ChartWindowTest::radiusButtons_drawNoCircles_data() {
-    QTest::addColumn<int>("plain");
+    QTest::addColumn<int>("button");
 
-    QTest::newRow("105") << 5;
-    QTest::newRow("106") << 6;
+    QTest::newRow("105") << 105;
+    QTest::newRow("106") << 106;
 }
 
 void ChartWindowTest::radiusButtons_drawNoCircles() {
-    QFETCH(int, plain);
+    QFETCH(int, button);
 
     RunningProgram running;
     frm_Chart& chart = running.OpenChartWindow();
     // As if the table window's last click had been its radius button.
-    running.State().LastButton = static_cast<int16_t>(plain + 100);
-    ClickPair(chart.img_Btns, static_cast<int16_t>(plain));
+    running.State().LastButton = static_cast<int16_t>(button);
+    QVERIFY(ClickButtonBySentMove(chart.img_Btns, static_cast<int16_t>(button)));
 
     QVERIFY(!HasDrawing(running.table->Drawing()));
     QVERIFY(chart.msc_Options->ValueOf(26).has_value());
@@ -295,13 +247,13 @@ void ChartWindowTest::closing_clearsFlagAndShowsTableWindow() {
 
     RunningProgram running;
     frm_Chart& chart = running.OpenChartWindow();
-    ClickPair(chart.img_Btns, 2);
+    QVERIFY(ClickButtonBySentMove(chart.img_Btns, 102));
     QVERIFY(QTest::qWaitForWindowActive(&chart));
 
     if (closeBox) {
         chart.close();
     } else {
-        ClickPair(chart.img_Btns, 80);
+        QVERIFY(ClickButtonBySentMove(chart.img_Btns, 180));
     }
 
     QCOMPARE(running.State().ChartWindowOpen, int16_t(0));
@@ -334,7 +286,7 @@ void ChartWindowTest::closing_reloadsUnloadedTableWindow() {
 void ChartWindowTest::reopening_startsFromDesign() {
     RunningProgram running;
     frm_Chart& first = running.OpenChartWindow();
-    ClickPair(first.img_Btns, 5);
+    QVERIFY(ClickButtonBySentMove(first.img_Btns, 105));
     running.CloseChartWindowBox();
     // The docked chart brought back into view in between.
     running.table->SetHeight(5370 + 3855);
@@ -435,24 +387,24 @@ void ChartWindowTest::hover_showsAndHidesOwnPairs() {
     platform::Image& atomic = chart.img_Btns(105);
     platform::Image& covalent = chart.img_Btns(106);
 
-    MoveOver(&chart.img_Btns(5));
+    SendMoveTo(chart.img_Btns(5));
     QVERIFY(atomic.Visible() && atomic.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(105));
 
-    MoveOver(&chart.img_Btns(6));
+    SendMoveTo(chart.img_Btns(6));
     QVERIFY(!atomic.Visible() && !atomic.Enabled());
     QVERIFY(covalent.Visible() && covalent.Enabled());
 
     // Neither the highlighted image itself nor the chart's frame hides it.
-    MoveOver(&covalent);
-    MoveOver(chart.fra_Chart);
+    SendMoveTo(covalent);
+    SendMoveTo(*chart.fra_Chart);
     QVERIFY(covalent.Visible());
 
-    MoveOver(&chart, QPoint(chart.width() - 2, 2));
+    SendMoveTo(chart, QPoint(chart.width() - 2, 2));
     QVERIFY(!covalent.Visible() && !covalent.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(106));
 
-    MoveOver(&chart.img_Btns(6));
+    SendMoveTo(chart.img_Btns(6));
     QVERIFY(covalent.Visible() && covalent.Enabled());
 }
 
@@ -460,23 +412,23 @@ void ChartWindowTest::hover_sharesLastHoverButtonWithTableWindow() {
     RunningProgram running;
     frm_PeriodicTable& table = *running.table;
     AppState& state = running.State();
-    MoveOver(&table.img_Btns(5));
+    SendMoveTo(table.img_Btns(5));
     QVERIFY(table.img_Btns(105).Visible());
     // The chart button's command, without the hover of 80 that would hide 105.
     table.img_Btns_Click(180);
     frm_Chart& chart = running.program.Module().Chart().Get();
 
-    MoveOver(&chart.img_Btns(5));
+    SendMoveTo(chart.img_Btns(5));
     QVERIFY(chart.img_Btns(105).Visible());
     QCOMPARE(state.LastHoverButton, int16_t(105));
     QVERIFY(table.img_Btns(105).Visible());
     // While the chart window is open the table window's toolbar stays still.
-    MoveOver(&table.img_Btns(6));
+    SendMoveTo(table.img_Btns(6));
     QVERIFY(!table.img_Btns(106).Visible());
     QCOMPARE(state.LastHoverButton, int16_t(105));
 
     running.CloseChartWindowBox();
-    MoveOver(&table.img_Btns(6));
+    SendMoveTo(table.img_Btns(6));
 
     QVERIFY(!table.img_Btns(105).Visible());
     QVERIFY(table.img_Btns(106).Visible());
@@ -498,10 +450,10 @@ void ChartWindowTest::hover_indexThisWindowLacks() {
     AppState& state = running.State();
     state.LastHoverButton = static_cast<int16_t>(lastHover);
 
-    MoveOver(&chart, QPoint(chart.width() - 2, 2));
+    SendMoveTo(chart, QPoint(chart.width() - 2, 2));
     QCOMPARE(state.LastHoverButton, int16_t(lastHover));
 
-    MoveOver(&chart.img_Btns(1));
+    SendMoveTo(chart.img_Btns(1));
     QVERIFY(chart.img_Btns(101).Visible() && chart.img_Btns(101).Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(101));
 }

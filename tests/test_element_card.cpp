@@ -6,8 +6,8 @@
 
 #include "data/DataError.h"
 #include "platform/Colors.h"
-#include "platform/Twips.h"
 #include "support/DataFolder.h"
+#include "support/Pointer.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
@@ -449,9 +449,9 @@ void ElementCardTest::onlyTheCloseImageHidesTheCard() {
     Click(26);
 
     Click(27);
-    QTest::mouseMove(&table, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
-    QTest::mouseMove(&table.lbl_Elements(8));
-    QTest::mouseMove(&table.img_Btns(1));
+    MovePointerOntoBackground(table);
+    MovePointerOnto(table.lbl_Elements(8));
+    MovePointerOnto(table.img_Btns(1));
     QVERIFY(table.pic_Elements->Visible());
 
     QTest::mouseClick(table.img_Close, Qt::LeftButton);

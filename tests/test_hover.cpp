@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/Colors.h"
-#include "platform/Twips.h"
 #include "support/DataFolder.h"
+#include "support/Pointer.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
@@ -15,9 +15,6 @@ namespace {
 constexpr int32_t kHighlighted = 0x0080FAFF;
 constexpr int32_t kRed = 0x0000FF;
 constexpr int32_t kBlue = 0xFF0000;
-
-// A place on the table window where no control takes the pointer.
-const QPoint kBackground(platform::ToPixels(3500), platform::ToPixels(800));
 
 QList<RecordText> ThreePhases() {
     return {Element(26, "Fe", "铁", "S"), Element(8, "O", "氧", "G"), Element(80, "Hg", "汞", "L")};
@@ -43,11 +40,6 @@ private slots:
 
 private:
     frm_PeriodicTable& Start(int elementGroup = 0);
-    // Moves the pointer onto `control`, `offset` pixels from its centre; what
-    // lies in front there takes the movement.
-    void MoveOnto(const QWidget& control, QPoint offset = {});
-    void MoveOntoBackground();
-    QWidget* UnderPointerOf(const QWidget& control);
 
     std::unique_ptr<DataFolder> folder_;
     std::unique_ptr<TestProgram> program_;
@@ -69,20 +61,6 @@ void HoverTest::cleanup() {
 frm_PeriodicTable& HoverTest::Start(int elementGroup) {
     folder_->WriteDefaultSettings(elementGroup);
     return program_->Start();
-}
-
-void HoverTest::MoveOnto(const QWidget& control, QPoint offset) {
-    frm_PeriodicTable& table = program_->Table();
-    QTest::mouseMove(&table, control.mapTo(&table, control.rect().center() + offset));
-}
-
-void HoverTest::MoveOntoBackground() {
-    QTest::mouseMove(&program_->Table(), kBackground);
-}
-
-QWidget* HoverTest::UnderPointerOf(const QWidget& control) {
-    frm_PeriodicTable& table = program_->Table();
-    return table.childAt(control.mapTo(&table, control.rect().center()));
 }
 
 void HoverTest::buttonHover_data() {
@@ -119,7 +97,7 @@ void HoverTest::buttonHover() {
     }
     state.LastHoverButton = static_cast<int16_t>(lastBefore);
 
-    MoveOnto(table.img_Btns(static_cast<int16_t>(plain)));
+    MovePointerOnto(table.img_Btns(static_cast<int16_t>(plain)));
 
     const auto lit = static_cast<int16_t>(plain + 100);
     QCOMPARE(state.LastHoverButton, lit);
@@ -135,19 +113,19 @@ void HoverTest::buttonHover() {
         QVERIFY(!table.img_Btns(static_cast<int16_t>(hidden)).Enabled());
     }
     // In front of its plain image, the highlighted one takes the click.
-    QCOMPARE(UnderPointerOf(table.img_Btns(lit)), &table.img_Btns(lit));
+    QCOMPARE(WidgetInFront(table.img_Btns(lit)), &table.img_Btns(lit));
 }
 
 void HoverTest::movingOverHighlightedImageChangesNothing() {
     frm_PeriodicTable& table = Start();
     AppState& state = program_->State();
-    MoveOnto(table.img_Btns(1));
+    MovePointerOnto(table.img_Btns(1));
     // As if another pair had been lit since; a plain image's hover would hide it.
     table.img_Btns(102).SetVisible(true);
     table.img_Btns(102).SetEnabled(true);
     state.LastHoverButton = 102;
 
-    MoveOnto(table.img_Btns(1), QPoint(3, 3));
+    MovePointerOnto(table.img_Btns(1), QPoint(3, 3));
 
     QCOMPARE(state.LastHoverButton, int16_t(102));
     QVERIFY(table.img_Btns(101).Visible());
@@ -177,20 +155,20 @@ void HoverTest::cellUnderThePointerLightsUp() {
     };
     QCOMPARE(state.LastHoverCell, int16_t(1));
 
-    MoveOnto(table.lbl_Elements(26));
+    MovePointerOnto(table.lbl_Elements(26));
     QVERIFY(isLit(26));
     QVERIFY(isAtRest(1));
     QCOMPARE(state.LastHoverCell, int16_t(26));
 
-    MoveOnto(table.lbl_Elements(26), QPoint(5, 5));
+    MovePointerOnto(table.lbl_Elements(26), QPoint(5, 5));
     QVERIFY(isLit(26));
 
-    MoveOnto(table.lbl_Elements(8));
+    MovePointerOnto(table.lbl_Elements(8));
     QVERIFY(isLit(8));
     QVERIFY(isAtRest(26));
     QCOMPARE(state.LastHoverCell, int16_t(8));
 
-    MoveOntoBackground();
+    MovePointerOntoBackground(table);
     QVERIFY(isAtRest(8));
     QCOMPARE(state.LastHoverCell, int16_t(8));
 
@@ -230,8 +208,8 @@ void HoverTest::tableLookAndOpenWindows() {
     QFETCH(bool, reacts);
     frm_PeriodicTable& table = Start();
     AppState& state = program_->State();
-    MoveOnto(table.lbl_Elements(26));
-    MoveOnto(table.img_Btns(1));
+    MovePointerOnto(table.lbl_Elements(26));
+    MovePointerOnto(table.img_Btns(1));
     QCOMPARE(table.lbl_Elements(26).BackColor(), kHighlighted);
     QVERIFY(table.img_Btns(101).Visible());
 
@@ -244,21 +222,21 @@ void HoverTest::tableLookAndOpenWindows() {
     }
 
     if (target == "cell") {
-        MoveOnto(table.lbl_Elements(8));
+        MovePointerOnto(table.lbl_Elements(8));
         QCOMPARE(table.lbl_Elements(8).BackColor(), reacts ? kHighlighted : platform::kWhite);
         QCOMPARE(table.lbl_Elements(26).BackColor(), reacts ? platform::kWhite : kHighlighted);
         QCOMPARE(state.LastHoverCell, int16_t(reacts ? 8 : 26));
     } else if (target == "button") {
-        MoveOnto(table.img_Btns(2));
+        MovePointerOnto(table.img_Btns(2));
         QCOMPARE(table.img_Btns(102).Visible(), reacts);
         QCOMPARE(table.img_Btns(101).Visible(), !reacts);
         QCOMPARE(table.img_Btns(101).Enabled(), !reacts);
         QCOMPARE(state.LastHoverButton, int16_t(reacts ? 102 : 101));
         // Unlit, the plain image is what a click reaches.
-        QCOMPARE(UnderPointerOf(table.img_Btns(2)),
+        QCOMPARE(WidgetInFront(table.img_Btns(2)),
                  reacts ? &table.img_Btns(102) : &table.img_Btns(2));
     } else {
-        MoveOntoBackground();
+        MovePointerOntoBackground(table);
         QCOMPARE(table.lbl_Elements(26).BackColor(), reacts ? platform::kWhite : kHighlighted);
         QCOMPARE(table.img_Btns(101).Visible(), !reacts);
         QCOMPARE(table.img_Btns(101).Enabled(), !reacts);
@@ -270,12 +248,12 @@ void HoverTest::tableLookAndOpenWindows() {
 void HoverTest::backgroundWithAnotherWindowsButton() {
     frm_PeriodicTable& table = Start();
     AppState& state = program_->State();
-    MoveOnto(table.img_Btns(1));
-    MoveOnto(table.lbl_Elements(26));
+    MovePointerOnto(table.img_Btns(1));
+    MovePointerOnto(table.lbl_Elements(26));
     // The options dialog's save button was lit last.
     state.LastHoverButton = 170;
 
-    MoveOntoBackground();
+    MovePointerOntoBackground(table);
 
     QCOMPARE(table.lbl_Elements(26).BackColor(), platform::kWhite);
     QVERIFY(table.img_Btns(101).Visible());

@@ -3,61 +3,27 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTest>
 
 #include "data/Settings.h"
 #include "options/frm_Options.h"
 #include "support/DataFolder.h"
+#include "support/Pointer.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
 
-QByteArray SettingsText(int atomic, int covalent, int chartWindows, int elementGroup) {
-    return QStringLiteral(
-               "%1\tAtomicRadius\r\n%2\tCovalentRadius\r\n%3\tChartWindows\r\n"
-               "%4\tElementGroup\r\n")
-        .arg(atomic)
-        .arg(covalent)
-        .arg(chartWindows)
-        .arg(elementGroup)
-        .toLatin1();
-}
-
-// The pointer moving over `widget` with no button held. Sent to that widget
-// the way the window system delivers it: offscreen, windows have no stacking
-// that would decide which of two overlapping windows is under the pointer.
-void MoveOver(QWidget* widget, QPoint pos = {}) {
-    if (pos.isNull()) {
-        pos = widget->rect().center();
-    }
-    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
-}
-
-// Hovers a button so its highlighted image comes to the front, then clicks that.
-void ClickPair(const ImageArray& buttons, int16_t plain) {
-    MoveOver(&buttons(plain));
-    platform::Image& highlighted = buttons(static_cast<int16_t>(plain + 100));
-    QVERIFY(highlighted.isVisible());
-    QTest::mouseClick(&highlighted, Qt::LeftButton);
-}
-
 // A program started on a small element file and the given settings.
-struct RunningProgram {
-    explicit RunningProgram(const QByteArray& settings) {
-        folder.WriteElements(QList<RecordText>{Element(1, "H", "氢", "G"), Element(26, "Fe", "铁"),
-                                               Element(109, "Mt", "鿏", "Y")});
-        folder.WriteSettings(settings);
-        table = &program.Start();
-    }
+struct RunningProgram : StartedProgram {
+    explicit RunningProgram(const QByteArray& settings)
+        : StartedProgram(
+              {Element(1, "H", "氢", "G"), Element(26, "Fe", "铁"), Element(109, "Mt", "鿏", "Y")},
+              settings) {}
 
     // The table window's options button.
     frm_Options& OpenOptions() {
-        ClickPair(table->img_Btns, 81);
-        if (!program.Module().Options().Loaded()) {
+        if (!ClickButtonBySentMove(table->img_Btns, 181) || !program.Module().Options().Loaded()) {
             QTest::qFail("the options button opened no dialog", __FILE__, __LINE__);
         }
         frm_Options& options = program.Module().Options().Get();
@@ -66,10 +32,6 @@ struct RunningProgram {
         }
         return options;
     }
-
-    DataFolder folder;
-    TestProgram program{folder};
-    frm_PeriodicTable* table = nullptr;
 };
 
 // Replaces the combo's text as typing does; Chinese text comes from the input method.
@@ -274,7 +236,7 @@ void OptionsDialogTest::save_chartPlacement() {
     QTest::mouseClick(&options.opt_ChartWindows(static_cast<int16_t>(chosenOption)),
                       Qt::LeftButton);
     QCOMPARE(SelectedOption(options.opt_ChartWindows), chosenOption);
-    ClickPair(options.img_Btns, 70);
+    QVERIFY(ClickButtonBySentMove(options.img_Btns, 170));
 
     QCOMPARE(running.program.State().ChartWindowMode, int16_t(chosenOption));
     QVERIFY2(running.folder.ReadSettings().contains(savedLine), running.folder.ReadSettings());
@@ -309,7 +271,7 @@ void OptionsDialogTest::save_groupDisplay() {
     QTest::mouseClick(&options.opt_ElementGroup(static_cast<int16_t>(chosenOption)),
                       Qt::LeftButton);
     QCOMPARE(SelectedOption(options.opt_ElementGroup), chosenOption);
-    ClickPair(options.img_Btns, 70);
+    QVERIFY(ClickButtonBySentMove(options.img_Btns, 170));
 
     QCOMPARE(VisibleGroupShapes(*running.table), shapesShown);
     QCOMPARE(CellsWithBackStyle(*running.table, static_cast<int16_t>(cellBackStyle)), 109);
@@ -332,14 +294,14 @@ void OptionsDialogTest::save_groupDisplayInRadiusView() {
 
     RunningProgram running(SettingsText(65280, 65535, 0, modeBefore));
     const frm_PeriodicTable& table = *running.table;
-    ClickPair(running.table->img_Btns, 5);
+    QVERIFY(ClickButtonBySentMove(running.table->img_Btns, 105));
     QCOMPARE(running.program.State().TableShown, int16_t(0));
     const QList<int> cellStyles = CellBackStyles(table);
     const int shapes = VisibleGroupShapes(table);
     frm_Options& options = running.OpenOptions();
     QTest::mouseClick(&options.opt_ElementGroup(static_cast<int16_t>(chosenOption)),
                       Qt::LeftButton);
-    ClickPair(options.img_Btns, 70);
+    QVERIFY(ClickButtonBySentMove(options.img_Btns, 170));
 
     QCOMPARE(CellBackStyles(table), cellStyles);
     QCOMPARE(VisibleGroupShapes(table), shapes);
@@ -382,7 +344,7 @@ void OptionsDialogTest::save_colours() {
     frm_Options& options = running.OpenOptions();
     TypeInto(options.cmb_Color(0), atomicText);
     TypeInto(options.cmb_Color(1), covalentText);
-    ClickPair(options.img_Btns, 70);
+    QVERIFY(ClickButtonBySentMove(options.img_Btns, 170));
 
     const AppState& state = running.program.State();
     // As doubles: a float comparison would be fuzzy.
@@ -415,7 +377,7 @@ void OptionsDialogTest::closingWithoutSave_changesNothing() {
     if (closeBox) {
         options.close();
     } else {
-        ClickPair(options.img_Btns, 71);
+        QVERIFY(ClickButtonBySentMove(options.img_Btns, 171));
     }
 
     const AppState& state = running.program.State();
@@ -441,24 +403,24 @@ void OptionsDialogTest::hover_showsAndHidesOwnPairs() {
     platform::Image& save = options.img_Btns(170);
     platform::Image& cancel = options.img_Btns(171);
 
-    MoveOver(&options.img_Btns(70));
+    SendMoveTo(options.img_Btns(70));
     QVERIFY(save.Visible() && save.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(170));
     QVERIFY(table.img_Btns(181).Enabled());
 
-    MoveOver(&options.img_Btns(71));
+    SendMoveTo(options.img_Btns(71));
     QVERIFY(!save.Visible() && !save.Enabled());
     QVERIFY(cancel.Visible() && cancel.Enabled());
 
     // Neither the highlighted image itself, the dialog's background nor the
     // upper frame hides it.
-    MoveOver(&cancel);
-    MoveOver(&options, QPoint(options.width() - 2, options.height() / 2));
-    MoveOver(options.fra_ChartWindows);
+    SendMoveTo(cancel);
+    SendMoveTo(options, QPoint(options.width() - 2, options.height() / 2));
+    SendMoveTo(*options.fra_ChartWindows);
     QVERIFY(cancel.Visible());
     QCOMPARE(state.LastHoverButton, int16_t(171));
 
-    MoveOver(options.fra_ElementGroup, QPoint(2, 2));
+    SendMoveTo(*options.fra_ElementGroup, QPoint(2, 2));
     QVERIFY(!cancel.Visible() && !cancel.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(171));
 }

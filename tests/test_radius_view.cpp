@@ -4,6 +4,8 @@
 
 #include "platform/RuntimeError.h"
 #include "support/DataFolder.h"
+#include "support/Pointer.h"
+#include "support/TableDrawing.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
@@ -29,43 +31,18 @@ QList<RecordText> Elements() {
             WithRadii(Element(0, "X", "模板"), "1", "1")};
 }
 
-QByteArray Settings(const QByteArray& atomicColor, int elementGroup) {
-    return atomicColor + "\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n" +
-           QByteArray::number(elementGroup) + "\tElementGroup\r\n";
-}
-
-// Clicks a toolbar button as the user does: the pointer onto the plain image
-// shows the highlighted one in front of it, and that one takes the click.
-bool ClickToolbar(frm_PeriodicTable& table, int16_t index) {
-    platform::Image& plain = table.img_Btns(static_cast<int16_t>(index - 100));
-    platform::Image& lit = table.img_Btns(index);
-    const QPoint centre = plain.rect().center();
-    // The toolkit sends no move to where the pointer already is.
-    QTest::mouseMove(&plain, QPoint(1, 1));
-    QTest::mouseMove(&plain, centre);
-    if (table.childAt(plain.mapTo(&table, centre)) != &lit) {
-        qWarning("highlighted image %d is not in front of its plain image", index);
-        return false;
-    }
-    QTest::mouseClick(&lit, Qt::LeftButton, {}, centre);
-    return true;
-}
-
-// The pixel of the window's persistent drawing at a point in twips.
-QColor DrawnAt(const frm_PeriodicTable& table, double x, double y) {
-    const QImage& drawing = table.Drawing();
-    const QPoint pixel(static_cast<int>(x / 15), static_cast<int>(y / 15));
-    return drawing.valid(pixel) ? drawing.pixelColor(pixel) : QColor(Qt::transparent);
-}
+// A program started on Elements(), with the docked chart.
+struct RadiusProgram : StartedProgram {
+    explicit RadiusProgram(double atomicColor = 65280, int elementGroup = 0)
+        : StartedProgram(Elements(), SettingsText(atomicColor, 65535, 0, elementGroup)) {}
+};
 
 // Nothing drawn around a cell's circle centre, out to `twips`.
 bool NothingDrawnAround(const frm_PeriodicTable& table, int16_t cell, double twips) {
-    const platform::Label& label = table.lbl_Elements(cell);
-    const double x = label.Left() + label.Width() / 2.2;
-    const double y = label.Top() + label.Height() / 4.6;
+    const QPointF centre = CircleCentre(table.lbl_Elements(cell));
     for (double dx = -twips; dx <= twips; dx += 15) {
         for (double dy = -twips; dy <= twips; dy += 15) {
-            if (DrawnAt(table, x + dx, y + dy).alpha() != 0) {
+            if (DrawnAt(table, centre.x() + dx, centre.y() + dy).alpha() != 0) {
                 return false;
             }
         }
@@ -100,25 +77,22 @@ private slots:
 };
 
 void RadiusViewTest::circleAroundTheSymbol_data() {
-    QTest::addColumn<QByteArray>("colourSetting");
+    QTest::addColumn<double>("colourSetting");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("green") << QByteArray("65280") << kGreen;
+    QTest::newRow("green") << 65280.0 << kGreen;
     // The nearest integer, 256, not 255 (red): a green of 1.
-    QTest::newRow("fraction rounds to the nearest") << QByteArray("255.6") << QColor(0, 1, 0);
+    QTest::newRow("fraction rounds to the nearest") << 255.6 << QColor(0, 1, 0);
 }
 
 void RadiusViewTest::circleAroundTheSymbol() {
-    QFETCH(QByteArray, colourSetting);
+    QFETCH(double, colourSetting);
     QFETCH(QColor, colour);
-    DataFolder folder;
-    folder.WriteSettings(Settings(colourSetting, 0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    RadiusProgram running(colourSetting);
+    frm_PeriodicTable& table = *running.table;
     QCOMPARE(table.lbl_Elements(1).Left(), 120.0f);
     QCOMPARE(table.lbl_Elements(1).Top(), 120.0f);
 
-    QVERIFY(ClickToolbar(table, 105));
+    QVERIFY(ClickButton(table.img_Btns, 105));
 
     // Centre 345, 227.6 twips; radius 1.5 units of 80 twips.
     QCOMPARE(DrawnAt(table, 345, 227.6), colour);
@@ -136,15 +110,12 @@ void RadiusViewTest::circleAroundTheSymbol() {
 }
 
 void RadiusViewTest::sweepRestylesOnlyTheCellsItsRecordsName() {
-    DataFolder folder;
-    folder.WriteSettings(Settings("65280", 0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    RadiusProgram running;
+    frm_PeriodicTable& table = *running.table;
 
-    QVERIFY(ClickToolbar(table, 105));
+    QVERIFY(ClickButton(table.img_Btns, 105));
 
-    QCOMPARE(program.State().TableShown, int16_t(0));
+    QCOMPARE(running.State().TableShown, int16_t(0));
     for (int16_t i = 1; i <= 4; ++i) {
         QVERIFY2(IsRadiusLook(table.lbl_Elements(i)), qPrintable(QString::number(i)));
     }
@@ -163,22 +134,18 @@ void RadiusViewTest::sweepRestylesOnlyTheCellsItsRecordsName() {
 }
 
 void RadiusViewTest::zeroRadiusHidesTheCellUntilTheOtherKindShowsIt() {
-    DataFolder folder;
-    folder.WriteSettings(Settings("65280", 0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    RadiusProgram running;
+    frm_PeriodicTable& table = *running.table;
     const platform::Label& helium = table.lbl_Elements(2);
 
-    QVERIFY(ClickToolbar(table, 105));
+    QVERIFY(ClickButton(table.img_Btns, 105));
     QVERIFY(!helium.Visible());
     QVERIFY(IsRadiusLook(helium));
 
-    QVERIFY(ClickToolbar(table, 106));
+    QVERIFY(ClickButton(table.img_Btns, 106));
     QVERIFY(helium.Visible());
-    const double x = helium.Left() + helium.Width() / 2.2;
-    const double y = helium.Top() + helium.Height() / 4.6;
-    QCOMPARE(DrawnAt(table, x, y), kYellow);
+    const QPointF centre = CircleCentre(helium);
+    QCOMPARE(DrawnAt(table, centre.x(), centre.y()), kYellow);
     // Hydrogen's atomic circle went with the new sweep.
     QCOMPARE(DrawnAt(table, 345 + 100, 227.6).alpha(), 0);
     QCOMPARE(DrawnAt(table, 345, 227.6), kYellow);
@@ -192,13 +159,10 @@ void RadiusViewTest::radiusWithoutCircleHidesTheCell_data() {
 
 void RadiusViewTest::radiusWithoutCircleHidesTheCell() {
     QFETCH(int, cell);
-    DataFolder folder;
-    folder.WriteSettings(Settings("65280", 0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    RadiusProgram running;
+    frm_PeriodicTable& table = *running.table;
 
-    QVERIFY(ClickToolbar(table, 105));
+    QVERIFY(ClickButton(table.img_Btns, 105));
 
     const platform::Label& label = table.lbl_Elements(static_cast<int16_t>(cell));
     QVERIFY(!label.Visible());
@@ -217,16 +181,13 @@ void RadiusViewTest::restoreBringsBackTheTable_data() {
 void RadiusViewTest::restoreBringsBackTheTable() {
     QFETCH(int, elementGroup);
     QFETCH(int, backStyle);
-    DataFolder folder;
-    folder.WriteSettings(Settings("65280", elementGroup));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    RadiusProgram running(65280, elementGroup);
+    frm_PeriodicTable& table = *running.table;
 
-    QVERIFY(ClickToolbar(table, 105));
-    QVERIFY(ClickToolbar(table, 182));
+    QVERIFY(ClickButton(table.img_Btns, 105));
+    QVERIFY(ClickButton(table.img_Btns, 182));
 
-    QCOMPARE(program.State().TableShown, int16_t(-1));
+    QCOMPARE(running.State().TableShown, int16_t(-1));
     for (int16_t i = 1; i <= 109; ++i) {
         QVERIFY2(IsTableLook(table.lbl_Elements(i), static_cast<int16_t>(backStyle)),
                  qPrintable(QString::number(i)));
@@ -246,11 +207,8 @@ void RadiusViewTest::restoreBringsBackTheTable() {
 }
 
 void RadiusViewTest::colourBeyondIntegersIsAnError() {
-    DataFolder folder;
-    folder.WriteSettings(Settings("4294967296", 0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    RadiusProgram running(4294967296.0);
+    frm_PeriodicTable& table = *running.table;
 
     QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, table.img_Btns_Click(105));
 }

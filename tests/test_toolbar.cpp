@@ -11,6 +11,8 @@
 #include "platform/ChartControl.h"
 #include "support/DataFolder.h"
 #include "support/MessageBoxAnswer.h"
+#include "support/Pointer.h"
+#include "support/TableDrawing.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
@@ -24,20 +26,6 @@ constexpr float kCollapsed = 5370;
 constexpr std::array<double, 9> kIronCharted = {55.845, 1811, 3134,  7.874, 1.72,
                                                 1.17,   15.7, 13.81, 349.6};
 
-RecordText Iron() {
-    RecordText iron = Element(26, "Fe", "铁");
-    iron.AtomicWeight = "55.845";
-    iron.MeltingPoint = "1811";
-    iron.BoilingPoint = "3134";
-    iron.Density = "7.874";
-    iron.AtomicRadius = "1.72";
-    iron.CovalentRadius = "1.17";
-    iron.ElectronAffinity = "15.7";
-    iron.EnthalpyOfFusion = "13.81";
-    iron.EnthalpyOfVaporisation = "349.6";
-    return iron;
-}
-
 // Hydrogen, iron, and element 109 without a melting point, then a record for
 // the template cell, whose label and value must not reach the chart.
 QList<RecordText> Elements() {
@@ -46,37 +34,14 @@ QList<RecordText> Elements() {
     RecordText tmpl = Element(0, "X", "模板");
     tmpl.MeltingPoint = "999";
     tmpl.AtomicWeight = "999";
-    return {Element(1, "H", "氢", "G"), Iron(), meitnerium, tmpl};
+    return {Element(1, "H", "氢", "G"), ChartedIron(), meitnerium, tmpl};
 }
 
-QByteArray Settings(int chartWindowMode) {
-    return "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n" +
-           QByteArray::number(chartWindowMode) + "\tChartWindows\r\n0\tElementGroup\r\n";
-}
-
-// Clicks a toolbar button as the user does: the pointer onto the plain image
-// shows the highlighted one in front of it, and that one takes the click.
-bool ClickToolbar(frm_PeriodicTable& table, int16_t index) {
-    platform::Image& plain = table.img_Btns(static_cast<int16_t>(index - 100));
-    platform::Image& lit = table.img_Btns(index);
-    const QPoint centre = plain.rect().center();
-    // The toolkit sends no move to where the pointer already is.
-    QTest::mouseMove(&plain, QPoint(1, 1));
-    QTest::mouseMove(&plain, centre);
-    if (table.childAt(plain.mapTo(&table, centre)) != &lit) {
-        qWarning("highlighted image %d is not in front of its plain image", index);
-        return false;
-    }
-    QTest::mouseClick(&lit, Qt::LeftButton, {}, centre);
-    return true;
-}
-
-// The pixel of the window's persistent drawing at a point in twips.
-QColor DrawnAt(const frm_PeriodicTable& table, double x, double y) {
-    const QImage& drawing = table.Drawing();
-    const QPoint pixel(static_cast<int>(x / 15), static_cast<int>(y / 15));
-    return drawing.valid(pixel) ? drawing.pixelColor(pixel) : QColor(Qt::transparent);
-}
+// A program started on Elements(), with plain cells and the chart placed as given.
+struct ToolbarProgram : StartedProgram {
+    explicit ToolbarProgram(int chartWindowMode = 0)
+        : StartedProgram(Elements(), SettingsText(65280, 65535, chartWindowMode, 0)) {}
+};
 
 bool ElementFileOpen(const DataFolder& folder) {
     const QString target = QFileInfo(folder.ElementFilePath()).canonicalFilePath();
@@ -146,11 +111,8 @@ private slots:
 };
 
 void ToolbarTest::sampleGridBeforeFirstFill() {
-    DataFolder folder;
-    folder.WriteSettings(Settings(0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    const frm_PeriodicTable& table = program.Start();
+    ToolbarProgram running;
+    const frm_PeriodicTable& table = *running.table;
 
     const platform::ChartControl& chart = *table.msc_Options;
     QCOMPARE(chart.ColumnCount(), int16_t(4));
@@ -162,17 +124,14 @@ void ToolbarTest::sampleGridBeforeFirstFill() {
 }
 
 void ToolbarTest::meltingPointButtonFillsRowsByAtomicNumber() {
-    DataFolder folder;
-    folder.WriteSettings(Settings(0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    ToolbarProgram running;
+    frm_PeriodicTable& table = *running.table;
     const std::optional<double> sampleRow3 = table.msc_Options->ValueOf(3);
 
-    QVERIFY(ClickToolbar(table, 102));
+    QVERIFY(ClickButton(table.img_Btns, 102));
 
     const platform::ChartControl& chart = *table.msc_Options;
-    QCOMPARE(program.State().ChartProperty, int16_t(1));
+    QCOMPARE(running.State().ChartProperty, int16_t(1));
     QCOMPARE(chart.ColumnCount(), int16_t(1));
     QCOMPARE(chart.RowCount(), int16_t(109));
     QCOMPARE(chart.RowLabelOf(26), QStringLiteral("Fe"));
@@ -194,15 +153,12 @@ void ToolbarTest::meltingPointButtonFillsRowsByAtomicNumber() {
 }
 
 void ToolbarTest::rowsNoRecordNamesKeepThePreviousFill() {
-    DataFolder folder;
-    folder.WriteSettings(Settings(0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
-    QVERIFY(ClickToolbar(table, 102));
+    ToolbarProgram running;
+    frm_PeriodicTable& table = *running.table;
+    QVERIFY(ClickButton(table.img_Btns, 102));
 
-    folder.WriteElements(QList<RecordText>{Element(1, "H", "氢", "G")});
-    QVERIFY(ClickToolbar(table, 101));
+    running.folder.WriteElements(QList<RecordText>{Element(1, "H", "氢", "G")});
+    QVERIFY(ClickButton(table.img_Btns, 101));
 
     const platform::ChartControl& chart = *table.msc_Options;
     QCOMPARE(chart.RowCount(), int16_t(109));
@@ -212,20 +168,17 @@ void ToolbarTest::rowsNoRecordNamesKeepThePreviousFill() {
 }
 
 void ToolbarTest::nonPropertyButtonRefillsWithThePropertyChosenBefore() {
-    DataFolder folder;
-    folder.WriteSettings(Settings(0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    ToolbarProgram running;
+    frm_PeriodicTable& table = *running.table;
 
     AnswerNextMessageBox(QStringLiteral("确定"));
-    QVERIFY(ClickToolbar(table, 183));
+    QVERIFY(ClickButton(table.img_Btns, 183));
 
     const platform::ChartControl& chart = *table.msc_Options;
     QCOMPARE(chart.RowCount(), int16_t(109));
     QCOMPARE(chart.ValueOf(26), std::optional<double>(55.845));
     QCOMPARE(chart.ValueOf(1), std::optional<double>(1.008));
-    QCOMPARE(program.State().LastButton, int16_t(183));
+    QCOMPARE(running.State().LastButton, int16_t(183));
 }
 
 void ToolbarTest::messageBoxesSayWhatTheyAsk_data() {
@@ -251,15 +204,12 @@ void ToolbarTest::messageBoxesSayWhatTheyAsk() {
     QFETCH(QString, title);
     QFETCH(QStringList, buttons);
     QFETCH(QString, defaultButton);
-    DataFolder folder;
-    folder.WriteSettings(Settings(0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    ToolbarProgram running;
+    frm_PeriodicTable& table = *running.table;
 
     SeenMessageBox seen;
     AnswerNextMessageBox(answer, seen);
-    QVERIFY(ClickToolbar(table, static_cast<int16_t>(index)));
+    QVERIFY(ClickButton(table.img_Btns, static_cast<int16_t>(index)));
 
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.title, title);
@@ -306,11 +256,8 @@ void ToolbarTest::commands() {
     QFETCH(int, chartWindowMode);
     QFETCH(Clicks, clicks);
     QFETCH(Outcome, outcome);
-    DataFolder folder;
-    folder.WriteSettings(Settings(chartWindowMode));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    ToolbarProgram running(chartWindowMode);
+    frm_PeriodicTable& table = *running.table;
     QCOMPARE(table.Height(), kExpanded);
 
     for (const Click& click : clicks) {
@@ -318,20 +265,20 @@ void ToolbarTest::commands() {
             AnswerNextMessageBox(click.Answer);
         }
         if (click.Index > 100) {
-            QVERIFY(ClickToolbar(table, click.Index));
+            QVERIFY(ClickButton(table.img_Btns, click.Index));
         } else {
             table.img_Btns_Click(click.Index);
         }
         QCOMPARE(table.Height(), click.HeightAfter);
     }
 
-    const AppState& state = program.State();
+    const AppState& state = running.State();
     QCOMPARE(state.LastButton, outcome.LastButton);
     QCOMPARE(state.ChartProperty, outcome.ChartProperty);
     QCOMPARE(state.TableShown, outcome.TableShown);
-    QCOMPARE(program.Ended(), outcome.Ended);
+    QCOMPARE(running.program.Ended(), outcome.Ended);
     QCOMPARE(state.ChartWindowOpen, int16_t(0));
-    QVERIFY(!program.Module().Chart().Loaded());
+    QVERIFY(!running.program.Module().Chart().Loaded());
 
     const platform::ChartControl& chart = *table.msc_Options;
     if (outcome.ChartFilled) {
@@ -345,11 +292,9 @@ void ToolbarTest::commands() {
 
     // Iron's atomic circle (1.72 units) reaches further than its covalent one
     // (1.17): a point between the two tells which sweep is on the window.
-    const platform::Label& iron = table.lbl_Elements(26);
-    const double x = iron.Left() + iron.Width() / 2.2;
-    const double y = iron.Top() + iron.Height() / 4.6;
-    const QColor atCentre = DrawnAt(table, x, y);
-    const QColor between = DrawnAt(table, x + 1.45 * 80, y);
+    const QPointF centre = CircleCentre(table.lbl_Elements(26));
+    const QColor atCentre = DrawnAt(table, centre.x(), centre.y());
+    const QColor between = DrawnAt(table, centre.x() + 1.45 * 80, centre.y());
     switch (outcome.Drawn) {
         case Circles::None:
             QCOMPARE(atCentre.alpha(), 0);
@@ -369,52 +314,44 @@ void ToolbarTest::commands() {
 }
 
 void ToolbarTest::chartButtonInWindowModeOpensTheChartWindow() {
-    DataFolder folder;
-    folder.WriteSettings(Settings(1));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    ToolbarProgram running(1);
+    frm_PeriodicTable& table = *running.table;
 
-    QVERIFY(ClickToolbar(table, 180));
+    QVERIFY(ClickButton(table.img_Btns, 180));
 
-    QVERIFY(program.Module().Chart().Loaded());
-    QCOMPARE(program.State().ChartWindowOpen, int16_t(-1));
-    QCOMPARE(program.State().LastButton, int16_t(180));
+    QVERIFY(running.program.Module().Chart().Loaded());
+    QCOMPARE(running.State().ChartWindowOpen, int16_t(-1));
+    QCOMPARE(running.State().LastButton, int16_t(180));
     QCOMPARE(table.msc_Options->RowCount(), int16_t(109));
 }
 
 void ToolbarTest::optionsButtonOpensTheDialog() {
-    DataFolder folder;
-    folder.WriteSettings(Settings(0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    ToolbarProgram running;
+    frm_PeriodicTable& table = *running.table;
 
-    QVERIFY(ClickToolbar(table, 181));
+    QVERIFY(ClickButton(table.img_Btns, 181));
 
-    QVERIFY(program.Module().Options().Loaded());
-    QCOMPARE(program.State().LastButton, int16_t(181));
+    QVERIFY(running.program.Module().Options().Loaded());
+    QCOMPARE(running.State().LastButton, int16_t(181));
     QCOMPARE(table.msc_Options->RowCount(), int16_t(109));
     QCOMPARE(table.Height(), kExpanded);
 }
 
 void ToolbarTest::manyClicksNeverLeaveTheElementFileOpen() {
-    DataFolder folder;
-    folder.WriteSettings(Settings(0));
-    folder.WriteElements(Elements());
-    TestProgram program(folder);
-    frm_PeriodicTable& table = program.Start();
+    ToolbarProgram running;
+    frm_PeriodicTable& table = *running.table;
     const std::array<int16_t, 3> buttons = {105, 106, 101};
     // A first round lets the toolkit open what it opens once.
     for (const int16_t index : buttons) {
-        QVERIFY(ClickToolbar(table, index));
+        QVERIFY(ClickButton(table.img_Btns, index));
     }
     const int openBefore = OpenRegularFileCount();
 
     for (int i = 0; i < 200; ++i) {
         const int16_t index = buttons[static_cast<std::size_t>(i) % buttons.size()];
-        QVERIFY(ClickToolbar(table, index));
-        QVERIFY2(!ElementFileOpen(folder), qPrintable(QStringLiteral("after click %1").arg(i)));
+        QVERIFY(ClickButton(table.img_Btns, index));
+        QVERIFY2(!ElementFileOpen(running.folder),
+                 qPrintable(QStringLiteral("after click %1").arg(i)));
     }
 
     QCOMPARE(OpenRegularFileCount(), openBefore);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <stdexcept>
 
 QString RecordText::Join() const {
@@ -42,6 +43,30 @@ RecordText Element(int number, const QString& symbol, const QString& name, const
     record.ElementName = name;
     record.PhaseCode = phase;
     return record;
+}
+
+RecordText ChartedIron() {
+    RecordText iron = Element(26, "Fe", "铁");
+    iron.AtomicWeight = "55.845";
+    iron.MeltingPoint = "1811";
+    iron.BoilingPoint = "3134";
+    iron.Density = "7.874";
+    iron.AtomicRadius = "1.72";
+    iron.CovalentRadius = "1.17";
+    iron.ElectronAffinity = "15.7";
+    iron.EnthalpyOfFusion = "13.81";
+    iron.EnthalpyOfVaporisation = "349.6";
+    return iron;
+}
+
+QByteArray SettingsText(double atomicColor, double covalentColor, int chartWindows,
+                        int elementGroup) {
+    const auto number = [](double value) {
+        return QByteArray::number(value, 'f', QLocale::FloatingPointShortest);
+    };
+    return number(atomicColor) + "\tAtomicRadius\r\n" + number(covalentColor) +
+           "\tCovalentRadius\r\n" + QByteArray::number(chartWindows) + "\tChartWindows\r\n" +
+           QByteArray::number(elementGroup) + "\tElementGroup\r\n";
 }
 
 QByteArray ToGb18030(const QString& text) {
@@ -113,8 +138,7 @@ void DataFolder::WriteSettings(const QByteArray& bytes) const {
 }
 
 void DataFolder::WriteDefaultSettings(int elementGroup) const {
-    WriteSettings("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n" +
-                  QByteArray::number(elementGroup) + "\tElementGroup\r\n");
+    WriteSettings(SettingsText(65280, 65535, 0, elementGroup));
 }
 
 QByteArray DataFolder::ReadSettings() const {

@@ -43,6 +43,15 @@ struct RecordText {
 RecordText Element(int number, const QString& symbol, const QString& name,
                    const QString& phase = "S");
 
+// Iron, a solid, with a different value in every charted field, so a wrong
+// field shows.
+RecordText ChartedIron();
+
+// The settings file: the two circle colours (written as short as they read
+// back), the chart's placement and the group display.
+QByteArray SettingsText(double atomicColor, double covalentColor, int chartWindows,
+                        int elementGroup);
+
 // A program folder of the test's own, holding Data/Elements.prn and
 // Data/settings.prn; removed with the object.
 class DataFolder {

@@ -31,6 +31,12 @@ frm_PeriodicTable& TestProgram::Table() {
     return module_->PeriodicTable().Get();
 }
 
+StartedProgram::StartedProgram(const QList<RecordText>& records, const QByteArray& settings) {
+    folder.WriteElements(records);
+    folder.WriteSettings(settings);
+    table = &program.Start();
+}
+
 void FlushDeletions() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

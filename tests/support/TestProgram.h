@@ -30,5 +30,17 @@ private:
     std::unique_ptr<mod_PeriodicTable> module_;
 };
 
+// A program started on a Data folder of its own that holds these records and
+// settings.
+struct StartedProgram {
+    StartedProgram(const QList<RecordText>& records, const QByteArray& settings);
+
+    AppState& State() { return program.State(); }
+
+    DataFolder folder;
+    TestProgram program{folder};
+    frm_PeriodicTable* table = nullptr;  // as started; a test may unload it
+};
+
 // Runs queued deletions, so unloaded forms are really gone.
 void FlushDeletions();
