@@ -3,8 +3,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QHelpEvent>
 #include <QLegend>
 #include <QLegendMarker>
@@ -372,6 +374,11 @@ void ChartControl::Impl::Rebuild() {
     RebuildValueAxis();
     RebuildRowAxis();
     chart_->legend()->setVisible(ColumnCount() > 1);
+    // The chart's layout and the scene's updates would each come back later
+    // as posted events and paint the chart again; taken now, the window's
+    // next paint shows the new chart once.
+    QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(chart_->scene(), QEvent::MetaCall);
 }
 
 void ChartControl::Impl::RebuildSeries() {

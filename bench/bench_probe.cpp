@@ -1,0 +1,331 @@
+// Starts a program and measures it from outside, as a user would see it.
+//
+//   bench_probe startup NAME -- PROGRAM [ARGS...]
+//     prints the milliseconds from just before the program's process starts
+//     to its window titled NAME (a substring) being mapped, and to the
+//     program having drawn its first frame into it: damage (the X DAMAGE
+//     extension) covering the whole window.
+//   bench_probe pss SECONDS -- PROGRAM [ARGS...]
+//     prints the proportional set size (kB) summed over the program's whole
+//     process tree SECONDS after its start, with the count of processes and of
+//     web engine helpers among them.
+//
+// The probe makes itself the tree's subreaper, so the helpers of a program it
+// ends come back to it and are ended and reaped too.
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kStartupTimeout = std::chrono::seconds(60);
+constexpr auto kEndTimeout = std::chrono::seconds(5);
+// Damage as large as this part of the window counts as its first frame.
+constexpr double kFrameCoverage = 0.9;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+pid_t Launch(char** argv) {
+    const pid_t pid = fork();
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid == 0) {
+        execvp(argv[0], argv);
+        std::perror(argv[0]);
+        _exit(127);
+    }
+    return pid;
+}
+
+// Parent of every process, from /proc/PID/stat.
+std::map<pid_t, pid_t> ParentsOfAll() {
+    std::map<pid_t, pid_t> parents;
+    const std::unique_ptr<DIR, int (*)(DIR*)> proc(opendir("/proc"), closedir);
+    if (!proc) {
+        return parents;
+    }
+    while (const dirent* entry = readdir(proc.get())) {
+        const pid_t pid = std::atoi(entry->d_name);
+        if (pid <= 0) {
+            continue;
+        }
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text;
+        std::getline(stat, text);
+        // The command name may hold spaces and parentheses; the fields after
+        // the last ')' are plain.
+        const std::size_t close = text.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        std::istringstream rest(text.substr(close + 1));
+        std::string state;
+        pid_t parent = 0;
+        if (rest >> state >> parent) {
+            parents[pid] = parent;
+        }
+    }
+    return parents;
+}
+
+// `root` and all its descendants.
+std::vector<pid_t> Tree(pid_t root) {
+    const std::map<pid_t, pid_t> parents = ParentsOfAll();
+    std::vector<pid_t> tree{root};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (const auto& [pid, parent] : parents) {
+            if (parent == tree[i]) {
+                tree.push_back(pid);
+            }
+        }
+    }
+    return tree;
+}
+
+std::string CommandName(pid_t pid) {
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+// The "Pss:" line of smaps_rollup, in kB; 0 for a process already gone.
+long PssKilobytes(pid_t pid) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.rfind("Pss:", 0) == 0) {
+            return std::atol(line.c_str() + 4);
+        }
+    }
+    return 0;
+}
+
+// Ends the program, then whatever of its tree is left over (ours as
+// subreaper), and reaps them all.
+void EndTree(pid_t program) {
+    kill(program, SIGTERM);
+    const Clock::time_point deadline = Clock::now() + kEndTimeout;
+    bool programEnded = false;
+    for (;;) {
+        pid_t ended = 0;
+        while ((ended = waitpid(-1, nullptr, WNOHANG)) > 0) {
+            programEnded = programEnded || ended == program;
+        }
+        const std::vector<pid_t> tree = Tree(getpid());
+        if (tree.size() <= 1) {
+            return;
+        }
+        const int signal = Clock::now() >= deadline ? SIGKILL : programEnded ? SIGTERM : 0;
+        for (std::size_t i = 1; signal != 0 && i < tree.size(); ++i) {
+            kill(tree[i], signal);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+class XConnection {
+public:
+    XConnection() : connection_(xcb_connect(nullptr, &screenNumber_)) {
+        if (xcb_connection_has_error(connection_) != 0) {
+            xcb_disconnect(connection_);
+            throw std::runtime_error("cannot open the display (DISPLAY unset?)");
+        }
+        // Not passed on to the program.
+        fcntl(xcb_get_file_descriptor(connection_), F_SETFD, FD_CLOEXEC);
+    }
+    ~XConnection() { xcb_disconnect(connection_); }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+
+    xcb_connection_t* Get() const { return connection_; }
+
+    xcb_window_t Root() const {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screenNumber_; ++i) {
+            xcb_screen_next(&screens);
+        }
+        return screens.data->root;
+    }
+
+    xcb_atom_t Atom(const char* name) const {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    std::string TextProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const {
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024),
+                nullptr),
+            &std::free);
+        if (!reply) {
+            return {};
+        }
+        return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                           static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+    }
+
+    // A round trip: every request sent before has been carried out.
+    void Sync() const {
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
+
+private:
+    int screenNumber_ = 0;
+    xcb_connection_t* connection_;
+};
+
+int Startup(const std::string& name, char** argv) {
+    const XConnection x;
+    xcb_connection_t* c = x.Get();
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (damage == nullptr || damage->present == 0) {
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    }
+    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    const xcb_window_t root = x.Root();
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t netWmName = x.Atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = x.Atom("UTF8_STRING");
+    x.Sync();
+
+    const Clock::time_point start = Clock::now();
+    const pid_t program = Launch(argv);
+
+    xcb_window_t target = XCB_WINDOW_NONE;
+    double mapped = -1;
+    double painted = -1;
+    double covered = 0;
+    const Clock::time_point deadline = start + kStartupTimeout;
+    while (painted < 0) {
+        pollfd wait{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&wait, 1, 100);
+        if (Clock::now() > deadline || waitpid(program, nullptr, WNOHANG) == program ||
+            xcb_connection_has_error(c) != 0) {
+            std::fprintf(stderr, "bench_probe: no painted window \"%s\"\n", name.c_str());
+            EndTree(program);
+            return 1;
+        }
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event,
+                                                                                   &std::free);
+            const uint8_t type = event->response_type & 0x7F;
+            if (type == XCB_CREATE_NOTIFY) {
+                // Watched from its creation, so no frame is drawn before the watch.
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+                xcb_damage_create(c, xcb_generate_id(c), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                xcb_flush(c);
+            } else if (type == XCB_MAP_NOTIFY && target == XCB_WINDOW_NONE) {
+                const xcb_window_t window =
+                    reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+                std::string title = x.TextProperty(window, netWmName, utf8);
+                if (title.empty()) {
+                    title = x.TextProperty(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+                }
+                if (title.find(name) != std::string::npos) {
+                    target = window;
+                    mapped = MillisecondsSince(start);
+                }
+            } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+                const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+                if (damaged->drawable != target || target == XCB_WINDOW_NONE) {
+                    continue;
+                }
+                covered += double(damaged->area.width) * damaged->area.height;
+                const double whole = double(damaged->geometry.width) * damaged->geometry.height;
+                if (covered >= kFrameCoverage * whole) {
+                    painted = MillisecondsSince(start);
+                    break;
+                }
+            }
+        }
+    }
+    std::printf("%.3f\t%.3f\n", mapped, painted);
+    std::fflush(stdout);
+    EndTree(program);
+    return 0;
+}
+
+int Pss(double seconds, char** argv) {
+    const Clock::time_point start = Clock::now();
+    const pid_t program = Launch(argv);
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
+    if (waitpid(program, nullptr, WNOHANG) == program) {
+        std::fprintf(stderr, "bench_probe: %s ended before it was measured\n", argv[0]);
+        EndTree(program);
+        return 1;
+    }
+    long kilobytes = 0;
+    int processes = 0;
+    int webProcesses = 0;
+    for (const pid_t pid : Tree(program)) {
+        kilobytes += PssKilobytes(pid);
+        ++processes;
+        // The kernel keeps 15 bytes of the name: "QtWebEngineProc".
+        webProcesses += CommandName(pid).rfind("QtWebEngine", 0) == 0 ? 1 : 0;
+    }
+    std::printf("%ld\t%d\t%d\n", kilobytes, processes, webProcesses);
+    std::fflush(stdout);
+    EndTree(program);
+    return 0;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: bench_probe startup NAME -- PROGRAM [ARGS...]\n"
+                 "       bench_probe pss SECONDS -- PROGRAM [ARGS...]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5 || std::strcmp(argv[3], "--") != 0) {
+        return Usage();
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const std::string mode = argv[1];
+    try {
+        if (mode == "startup") {
+            return Startup(argv[2], argv + 4);
+        }
+        if (mode == "pss") {
+            return Pss(std::atof(argv[2]), argv + 4);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_probe: %s\n", error.what());
+        return 1;
+    }
+    return Usage();
+}
