@@ -207,6 +207,10 @@ void TestDataReader::read_data() {
     QTest::newRow("four-byte GB18030 character")
         << Source::Content << IronLine({{24, "Mc"}, {25, "\x99\x33\xA7\x33"}}) + crlf
         << QStringList{Iron({{24, "Mc"}, {25, QString::fromUcs4(U"\U0002CB3B", 1)}})} << -1 << 0;
+    // U+20087: two bytes in GB18030, four in UTF-8; no character grows more.
+    QTest::newRow("two-byte character, four bytes in UTF-8")
+        << Source::Content << IronLine({{25, "\xFE\x51\xFE\x51"}}) + crlf
+        << QStringList{Iron({{25, QString::fromUcs4(U"\U00020087\U00020087", 2)}})} << -1 << 0;
     QTest::newRow("only blank lines")
         << Source::Content << QByteArray("\r\n\n  \r\n") << QStringList{} << -1 << 0;
     for (const auto& [name, split] :

@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
-#include <QWebEngineView>
 #include <memory>
 #include <stdexcept>
 
@@ -734,7 +733,6 @@ void TestPlatform::webPaneWithoutEngine() {
     pane.Navigate(QStringLiteral("http://localhost/"));
     QCOMPARE(pane.LocationURL(), QStringLiteral("http://localhost/"));
     QVERIFY(!pane.EngineStarted());
-    QCOMPARE(shown.form.findChild<QWebEngineView*>(), nullptr);
     QCOMPARE(PixelAt(pane, QPoint(10, 10)), QColor(Qt::white));
 }
 

@@ -109,7 +109,7 @@ public:
     int Decode(std::string_view bytes, std::string& out) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         const std::size_t start = out.size();
-        // A GB18030 character never takes more than 1.5 times its bytes in UTF-8.
+        // A GB18030 character takes at most twice its bytes in UTF-8 (FE 51 is U+20087).
         out.resize(start + bytes.size() * 2);
         char* in = const_cast<char*>(bytes.data());
         std::size_t inLeft = bytes.size();
@@ -353,7 +353,9 @@ void ElementFile::ReadElementRecord(ElementRecord& record) {
     impl_->Read(record);
 }
 
-long ElementFile::LineNumber() const { return impl_->LineNumber(); }
+long ElementFile::LineNumber() const {
+    return impl_->LineNumber();
+}
 
 const std::string& ElementFile::Path() const {
     return impl_->Path();

@@ -61,7 +61,6 @@ bool PrepareApplication() {
                      "    xvfb-run -a scripts/run\n");
         return false;
     }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0) {
         // The web engine's sandbox refuses to start as root.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

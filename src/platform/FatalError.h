@@ -20,8 +20,8 @@ public:
 };
 
 // What has to happen before the application object exists: the web engine's
-// shared GL contexts, and its sandbox off when run as root. Returns false, after
-// saying how to run under Xvfb, when there is no display to open a window on.
+// sandbox off when run as root. Returns false, after saying how to run under
+// Xvfb, when there is no display to open a window on.
 bool PrepareApplication();
 
 }  // namespace platform

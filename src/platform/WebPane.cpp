@@ -1,12 +1,33 @@
 #include "WebPane.h"
 
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineView>
+
+// Qt's own setter of the context that the web engine shares its textures
+// through; the engine needs it, and making it costs long enough that it must
+// come after the window's first paint rather than with the application.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace platform {
+
+namespace {
+
+void ShareGraphicsContext() {
+    if (QOpenGLContext::globalShareContext() != nullptr) {
+        return;
+    }
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+}  // namespace
 
 class WebPane::Impl {
 public:
@@ -16,7 +37,7 @@ public:
     bool startScheduled = false;
     QString address;
     // A child of the pane, which owns and destroys it.
-    QPointer<QWebEngineView> view;
+    QPointer<QWidget> view;
 };
 
 WebPane::WebPane(QWidget* parent, bool engineEnabled, int16_t index)
@@ -27,7 +48,7 @@ WebPane::~WebPane() = default;
 void WebPane::Navigate(const QString& address) {
     impl_->address = address;
     if (impl_->view) {
-        impl_->view->load(QUrl::fromUserInput(address));
+        impl_->view->setProperty("url", QUrl::fromUserInput(address));
     }
 }
 
@@ -57,12 +78,21 @@ void WebPane::resizeEvent(QResizeEvent* event) {
 }
 
 void WebPane::StartEngine() {
-    auto* view = new QWebEngineView(this);
+    ShareGraphicsContext();
+    using CreateView = QWidget* (*)(QWidget*);
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/periodic-webview"));
+    const auto create = reinterpret_cast<CreateView>(module.resolve("periodic_CreateWebView"));
+    if (create == nullptr) {
+        // Without the engine the pane stays blank; the rest of the window works.
+        qWarning("web pane: %s", qPrintable(module.errorString()));
+        return;
+    }
+    QWidget* view = create(this);
     view->setGeometry(rect());
     view->show();
     impl_->view = view;
     if (!impl_->address.isEmpty()) {
-        view->load(QUrl::fromUserInput(impl_->address));
+        view->setProperty("url", QUrl::fromUserInput(impl_->address));
     }
 }
 
