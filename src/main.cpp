@@ -1,6 +1,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "platform/FatalError.h"
@@ -11,7 +12,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::Application app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     // The interface is Chinese whatever the desktop's language: Qt's own texts
     // (context menus of the combo boxes) and the web engine's pages too.
     const QLocale chinese(QLocale::Chinese, QLocale::China);
@@ -28,5 +28,9 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         platform::ReportFatalError(error);
     }
+    // Rendering the icon at every size the desktop asks for would hold back
+    // the window's first paint.
+    QTimer::singleShot(
+        0, &app, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg"))); });
     return app.exec();
 }

@@ -9,7 +9,9 @@ Image::Image(QWidget* parent, int16_t index) : PointerTarget(parent, index) {}
 
 void Image::SetPicture(const QString& resource) {
     resource_ = resource;
-    Render();
+    // Drawn when first painted: highlighted images may never be shown.
+    pixmap_ = QPixmap();
+    update();
 }
 
 void Image::SetBorderStyle(int16_t style) {
@@ -18,9 +20,7 @@ void Image::SetBorderStyle(int16_t style) {
 }
 
 void Image::Render() {
-    pixmap_ = QPixmap();
     if (resource_.isEmpty() || width() <= 0 || height() <= 0) {
-        update();
         return;
     }
     const qreal ratio = devicePixelRatioF();
@@ -36,7 +36,6 @@ void Image::Render() {
     } else {
         pixmap_ = QPixmap(resource_);
     }
-    update();
 }
 
 void Image::resizeEvent(QResizeEvent*) {
@@ -44,6 +43,9 @@ void Image::resizeEvent(QResizeEvent*) {
 }
 
 void Image::paintEvent(QPaintEvent*) {
+    if (pixmap_.isNull()) {
+        Render();
+    }
     QPainter painter(this);
     if (!pixmap_.isNull()) {
         painter.drawPixmap(0, 0, pixmap_);

@@ -102,7 +102,6 @@ frm_PeriodicTable::frm_PeriodicTable(mod_PeriodicTable& module)
     SetCaption(QStringLiteral("元素周期表"));
     SetBackColor(0x00C0C0C0);
     SetBorder(Border::FixedSingle);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
     SetFillStyle(0);
     SetFillColor(platform::kDesktopMenu);
     SetClientSize(12105, 8445);
