@@ -1,0 +1,290 @@
+// The element-file reader on any bytes, against a judge of its own: it reads
+// every non-blank line as a record that holds what the line says, up to the
+// first faulty line, where it stops with a DataError naming that line and its
+// first faulty field; and the outcome is the same wherever its block reads cut
+// the file.
+
+#include <iconv.h>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "data/ElementFile.h"
+
+namespace {
+
+using data::ElementRecord;
+using fuzz::Require;
+
+// ElementFile reads the file in blocks of this size, and takes lines up to
+// the limit.
+constexpr std::size_t kReadSize = 64 * 1024;
+constexpr std::size_t kMaxLineLength = 1024 * 1024;
+constexpr std::size_t kFieldCount = 25;
+
+constexpr std::pair<int, int16_t ElementRecord::*> kIntegerFields[] = {
+    {1, &ElementRecord::AtomicNumber},   {6, &ElementRecord::SpareInteger},
+    {7, &ElementRecord::ElectronCount1}, {8, &ElementRecord::ElectronCount2},
+    {9, &ElementRecord::ElectronCount3}, {10, &ElementRecord::ElectronCount4},
+};
+constexpr std::pair<int, float ElementRecord::*> kSingleFields[] = {
+    {2, &ElementRecord::AtomicWeight},
+    {3, &ElementRecord::BoilingPoint},
+    {4, &ElementRecord::MeltingPoint},
+    {5, &ElementRecord::Density},
+    {11, &ElementRecord::AtomicRadius},
+    {12, &ElementRecord::CovalentRadius},
+    {13, &ElementRecord::ElectronAffinity},
+    {14, &ElementRecord::EnthalpyOfFusion},
+    {15, &ElementRecord::EnthalpyOfVaporisation},
+};
+constexpr std::pair<int, std::string ElementRecord::*> kTextFields[] = {
+    {16, &ElementRecord::StableOxidationStates},
+    {17, &ElementRecord::OxidationStates},
+    {18, &ElementRecord::OrbitalLabel1},
+    {19, &ElementRecord::OrbitalLabel2},
+    {20, &ElementRecord::OrbitalLabel3},
+    {21, &ElementRecord::OrbitalLabel4},
+    {22, &ElementRecord::SpareText},
+    {23, &ElementRecord::PhaseCode},
+    {24, &ElementRecord::Symbol},
+    {25, &ElementRecord::ElementName},
+};
+
+// The 25 fields of a line: 24 TABs apart, further TABs stay in the last.
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    while (fields.size() + 1 < kFieldCount) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            break;
+        }
+        fields.push_back(line.substr(0, tab));
+        line.remove_prefix(tab + 1);
+    }
+    fields.push_back(line);
+    return fields;
+}
+
+bool IsGb18030(std::string_view bytes) {
+    static const iconv_t converter = iconv_open("UTF-8", "GB18030");
+    Require(converter != reinterpret_cast<iconv_t>(-1), "no GB18030 in iconv");
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    std::string out(bytes.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* next = out.data();
+    std::size_t outLeft = out.size();
+    return iconv(converter, &in, &inLeft, &next, &outLeft) != static_cast<std::size_t>(-1) &&
+           iconv(converter, nullptr, nullptr, &next, &outLeft) != static_cast<std::size_t>(-1);
+}
+
+bool IsIntegerField(int field) {
+    for (const auto& integer : kIntegerFields) {
+        if (integer.first == field) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NumberFieldReads(int field, std::string_view text) {
+    if (fuzz::IsBlank(text)) {
+        return !IsIntegerField(field);
+    }
+    if (!fuzz::IsDecimal(text)) {
+        return false;
+    }
+    const double value = fuzz::Decimal(text);
+    if (!IsIntegerField(field)) {
+        return std::fabs(value) <= FLT_MAX;
+    }
+    const double whole = std::nearbyint(value);
+    return whole >= std::numeric_limits<int16_t>::min() &&
+           whole <= std::numeric_limits<int16_t>::max();
+}
+
+// The field the reader must name for a line (not blank, within the limit),
+// fields taken in order, a missing one counted where it should begin; 0 when
+// the line reads. A text field still waiting for its TAB is not judged.
+int FirstFaultyField(std::string_view line) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    const int count = static_cast<int>(fields.size());
+    for (int field = 1; field <= static_cast<int>(kFieldCount); ++field) {
+        const std::string_view text = fields[field - 1];
+        if (field <= 15) {
+            if (!NumberFieldReads(field, text)) {
+                return field;
+            }
+            if (field == count) {
+                return field + 1;
+            }
+        } else {
+            if (field == count && field < static_cast<int>(kFieldCount)) {
+                return field + 1;
+            }
+            if (!fuzz::IsAscii(text) && !IsGb18030(text)) {
+                return field;
+            }
+        }
+    }
+    return 0;
+}
+
+void CheckRecord(const ElementRecord& record, std::string_view line) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    Require(fields.size() == kFieldCount, "a record was read from a line of too few fields");
+    for (const auto& [field, member] : kIntegerFields) {
+        const std::string_view text = fields[field - 1];
+        Require(!fuzz::IsBlank(text), "an empty integer field was read");
+        // Round to nearest, halves to even: the default rounding mode.
+        const double whole = std::nearbyint(fuzz::Decimal(text));
+        Require(whole == record.*member, "an integer field reads another value than its text");
+    }
+    for (const auto& [field, member] : kSingleFields) {
+        const std::string_view text = fields[field - 1];
+        if (fuzz::IsBlank(text)) {
+            Require(std::isnan(record.*member), "an empty single field reads as a number");
+            continue;
+        }
+        const double value = fuzz::Decimal(text);
+        Require(std::fabs(value) <= FLT_MAX, "a single beyond its range was read");
+        Require(static_cast<float>(value) == record.*member,
+                "a single field reads another value than its text");
+    }
+    for (const auto& [field, member] : kTextFields) {
+        const std::string_view text = fields[field - 1];
+        const std::string& decoded = record.*member;
+        if (fuzz::IsAscii(text)) {
+            Require(decoded == text, "an ASCII text field changed in reading");
+        } else {
+            Require(!decoded.empty() && fuzz::IsValidUtf8(decoded),
+                    "a text field decodes to no valid UTF-8");
+        }
+    }
+}
+
+// Every field's bytes, floats by their bits, to compare two reads of a record.
+std::string Serialized(const ElementRecord& record) {
+    std::string bytes;
+    const auto add = [&bytes](const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    for (const auto& field : kIntegerFields) {
+        add(record.*field.second);
+    }
+    for (const auto& field : kSingleFields) {
+        add(record.*field.second);
+    }
+    for (const auto& field : kTextFields) {
+        const std::string& text = record.*field.second;
+        add(text.size());
+        bytes += text;
+    }
+    return bytes;
+}
+
+struct Scan {
+    std::vector<std::pair<long, std::string>> records;  // line and serialized record
+    long errorLine = 0;                                 // 0: read to the end
+    int errorField = 0;
+    std::string problem;
+};
+
+// Lines from `from` up to `to` (excluded) were passed over: they must be blank.
+void CheckPassedOver(const std::vector<std::string_view>& lines, long from, long to) {
+    for (long line = from; line < to; ++line) {
+        Require(fuzz::IsBlank(lines[line - 1]), "a line that is not blank was passed over");
+        Require(lines[line - 1].size() <= kMaxLineLength, "a line over the limit was passed over");
+    }
+}
+
+Scan ScanFile(const fuzz::ScratchFile& file, std::string_view content) {
+    file.Write(content);
+    const std::vector<std::string_view> lines = fuzz::SplitLines(content);
+    const long lineCount = static_cast<long>(lines.size());
+    Scan scan;
+    long next = 1;  // the first line not yet accounted for
+    try {
+        data::ElementFile elements(file.Path());
+        ElementRecord record;
+        while (!elements.AtEnd()) {
+            elements.ReadElementRecord(record);
+            const long line = elements.LineNumber();
+            Require(line >= next && line <= lineCount,
+                    "a record was read from no line after the last");
+            CheckPassedOver(lines, next, line);
+            Require(lines[line - 1].size() <= kMaxLineLength, "a line over the limit was read");
+            Require(FirstFaultyField(lines[line - 1]) == 0, "a faulty line was read");
+            CheckRecord(record, lines[line - 1]);
+            scan.records.emplace_back(line, Serialized(record));
+            next = line + 1;
+        }
+        Require(elements.AtEnd(), "the end of the file went away");
+        CheckPassedOver(lines, next, lineCount + 1);
+    } catch (const data::DataError& error) {
+        scan.problem = fuzz::CheckError(error, file.Path(), lines);
+        scan.errorLine = error.Line();
+        scan.errorField = error.Field();
+        Require(scan.errorLine >= next, "the error names a line read before");
+        CheckPassedOver(lines, next, scan.errorLine);
+        const std::string_view line = lines[scan.errorLine - 1];
+        if (scan.errorField == 0) {
+            Require(line.size() > kMaxLineLength, "a line within the limit is called too long");
+        } else {
+            Require(line.size() <= kMaxLineLength && !fuzz::IsBlank(line),
+                    "a field error names a blank line or one over the limit");
+            Require(scan.errorField == FirstFaultyField(line),
+                    "the error names another field than the first faulty one");
+        }
+    }
+    return scan;
+}
+
+std::uint64_t Hash(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211u;
+    }
+    return hash;
+}
+
+bool SameOutcome(const Scan& plain, const Scan& moved, long addedLines) {
+    if (plain.records.size() != moved.records.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < plain.records.size(); ++i) {
+        if (plain.records[i].first + addedLines != moved.records[i].first ||
+            plain.records[i].second != moved.records[i].second) {
+            return false;
+        }
+    }
+    return (plain.errorLine == 0 ? moved.errorLine == 0
+                                 : moved.errorLine == plain.errorLine + addedLines) &&
+           plain.errorField == moved.errorField && plain.problem == moved.problem;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fuzz::ScratchFile file("Elements.prn");
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const Scan plain = ScanFile(file, input);
+
+    // Again behind one blank line that makes a block read end at offset `cut`
+    // of the input, where it may split a line, a CR LF or a character.
+    const std::size_t cut = Hash(input) % (std::min(size, kReadSize - 1) + 1);
+    std::string moved(kReadSize - cut - 1, ' ');
+    moved += '\n';
+    moved += input;
+    Require(SameOutcome(plain, ScanFile(file, moved), 1),
+            "the outcome depends on where a block read ends");
+    return 0;
+}
