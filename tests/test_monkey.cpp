@@ -21,6 +21,13 @@ namespace {
 constexpr int kEvents = 20000;
 constexpr qint64 kTimeLimitMs = 120000;
 constexpr long kMemoryBoundKiB = 24 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed memory in quarantine, so the resident size
+// grows by design; its leak checker watches that build instead.
+constexpr bool kMeasureMemory = false;
+#else
+constexpr bool kMeasureMemory = true;
+#endif
 
 // Files of the Data folder that this process holds open. (Qt opens font
 // files and event descriptors of its own as it goes; those are not ours.)
@@ -136,7 +143,7 @@ void MonkeyTest::randomPointerLosesNothing() {
     }
     FlushDeletions();
     QVERIFY2(!program.Ended(), qPrintable(QStringLiteral("the program ended, seed %1").arg(seed)));
-    if (residentAfterWarmUp > 0) {
+    if (kMeasureMemory && residentAfterWarmUp > 0) {
         const long growth = ResidentKiB() - residentAfterWarmUp;
         QVERIFY2(growth < kMemoryBoundKiB,
                  qPrintable(QStringLiteral("memory grew by %1 KiB over %2 events, seed %3")
