@@ -218,17 +218,17 @@ void frm_PeriodicTable::CreateCard() {
         {&lbl_Name, 240, 1680, 2295, 375, 13.5, true, text, false, platform::Label::Center,
          "元素名称"},
     }};
-    for (const CardLabel& spec : labels) {
+    for (const CardLabel& design : labels) {
         auto* label = new platform::Label(pic_Elements);
-        label->Move(spec.Left, spec.Top, spec.Width, spec.Height);
+        label->Move(design.Left, design.Top, design.Width, design.Height);
         label->SetBackStyle(0);
-        label->SetFontFace(QStringLiteral("MS Sans Serif"), spec.FontSize, spec.Bold);
-        label->SetForeColor(spec.ForeColor);
-        label->SetAlignment(spec.Alignment);
-        label->SetAutoSize(spec.AutoSize);
-        label->SetToolTipText(QString::fromUtf8(spec.ToolTip));
+        label->SetFontFace(QStringLiteral("MS Sans Serif"), design.FontSize, design.Bold);
+        label->SetForeColor(design.ForeColor);
+        label->SetAlignment(design.Alignment);
+        label->SetAutoSize(design.AutoSize);
+        label->SetToolTipText(QString::fromUtf8(design.ToolTip));
         label->SetCaption(QStringLiteral(" "));
-        *spec.Target = label;
+        *design.Target = label;
     }
 
     // Orbital texts at even indices; the electron counts after them sit 45
