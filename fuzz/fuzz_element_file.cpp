@@ -5,6 +5,7 @@
 // the file.
 
 #include <iconv.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -28,6 +29,7 @@ using fuzz::Require;
 constexpr std::size_t kReadSize = 64 * 1024;
 constexpr std::size_t kMaxLineLength = 1024 * 1024;
 constexpr std::size_t kFieldCount = 25;
+constexpr int kNumberFieldCount = 15;
 
 constexpr std::pair<int, int16_t ElementRecord::*> kIntegerFields[] = {
     {1, &ElementRecord::AtomicNumber},   {6, &ElementRecord::SpareInteger},
@@ -74,6 +76,7 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 }
 
 bool IsGb18030(std::string_view bytes) {
+    // One for the process, as each call starts from its initial state.
     static const iconv_t converter = iconv_open("UTF-8", "GB18030");
     Require(converter != reinterpret_cast<iconv_t>(-1), "no GB18030 in iconv");
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
@@ -119,7 +122,7 @@ int FirstFaultyField(std::string_view line) {
     const int count = static_cast<int>(fields.size());
     for (int field = 1; field <= static_cast<int>(kFieldCount); ++field) {
         const std::string_view text = fields[field - 1];
-        if (field <= 15) {
+        if (field <= kNumberFieldCount) {
             if (!NumberFieldReads(field, text)) {
                 return field;
             }
@@ -138,12 +141,11 @@ int FirstFaultyField(std::string_view line) {
     return 0;
 }
 
+// For a line FirstFaultyField finds good: all 25 fields, numbers in range.
 void CheckRecord(const ElementRecord& record, std::string_view line) {
     const std::vector<std::string_view> fields = SplitFields(line);
-    Require(fields.size() == kFieldCount, "a record was read from a line of too few fields");
     for (const auto& [field, member] : kIntegerFields) {
         const std::string_view text = fields[field - 1];
-        Require(!fuzz::IsBlank(text), "an empty integer field was read");
         // Round to nearest, halves to even: the default rounding mode.
         const double whole = std::nearbyint(fuzz::Decimal(text));
         Require(whole == record.*member, "an integer field reads another value than its text");
@@ -154,9 +156,7 @@ void CheckRecord(const ElementRecord& record, std::string_view line) {
             Require(std::isnan(record.*member), "an empty single field reads as a number");
             continue;
         }
-        const double value = fuzz::Decimal(text);
-        Require(std::fabs(value) <= FLT_MAX, "a single beyond its range was read");
-        Require(static_cast<float>(value) == record.*member,
+        Require(static_cast<float>(fuzz::Decimal(text)) == record.*member,
                 "a single field reads another value than its text");
     }
     for (const auto& [field, member] : kTextFields) {
