@@ -344,6 +344,17 @@ void TestPlatform::labelAutoSize() {
     fixed.SetWidth(495);
     fixed.SetCaption(QStringLiteral("Hydrogen 氢 Hydrogen"));
     QCOMPARE(fixed.Width(), 495.0f);
+
+    // Off screen the size is worked out when read or shown; on screen at once.
+    Label unread(&parent);
+    unread.SetAutoSize(true);
+    unread.SetCaption(QStringLiteral("Hydrogen 氢"));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(unread.width() > platform::ToPixels(narrow));  // fitted by the showing
+    QCOMPARE(unread.width(), platform::ToPixels(unread.Width()));
+    label.SetCaption(QStringLiteral("Hydrogen 氢"));
+    QVERIFY(label.width() > platform::ToPixels(narrow));
 }
 
 void TestPlatform::labelBackAndBorder_data() {

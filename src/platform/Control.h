@@ -21,8 +21,14 @@ public:
 
     float Left() const { return left_; }
     float Top() const { return top_; }
-    float Width() const { return width_; }
-    float Height() const { return height_; }
+    float Width() const {
+        SettleSize();
+        return width_;
+    }
+    float Height() const {
+        SettleSize();
+        return height_;
+    }
     void SetLeft(float twips) { Move(twips, top_, width_, height_); }
     void SetTop(float twips) { Move(left_, twips, width_, height_); }
     void SetWidth(float twips) { Move(left_, top_, twips, height_); }
@@ -43,6 +49,9 @@ public:
     void SetToolTipText(const QString& text) { QtBase::setToolTip(text); }
 
 protected:
+    // A control whose size follows from its content works it out here, when
+    // the size is first read after a change.
+    virtual void SettleSize() const {}
     virtual void ApplyGeometry() {
         QtBase::setGeometry(ToPixels(left_), ToPixels(top_), std::max(0, ToPixels(width_)),
                             std::max(0, ToPixels(height_)));

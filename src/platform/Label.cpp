@@ -18,7 +18,7 @@ void Label::SetCaption(const QString& caption) {
     }
     caption_ = caption;
     if (autoSize_) {
-        FitToCaption();
+        FitToCaptionNowOrLater();
     }
     update();
 }
@@ -59,7 +59,7 @@ void Label::SetFontSize(float points) {
     changed.setPointSizeF(points);
     setFont(changed);
     if (autoSize_) {
-        FitToCaption();
+        FitToCaptionNowOrLater();
     }
     update();
 }
@@ -67,14 +67,14 @@ void Label::SetFontSize(float points) {
 void Label::SetFontFace(const QString& face, double points, bool bold) {
     setFont(MakeFont(face, points, bold));
     if (autoSize_) {
-        FitToCaption();
+        FitToCaptionNowOrLater();
     }
 }
 
 void Label::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     if (autoSize_) {
-        FitToCaption();
+        FitToCaptionNowOrLater();
     }
 }
 
@@ -83,7 +83,27 @@ void Label::SetAlignment(Alignment alignment) {
     update();
 }
 
+void Label::FitToCaptionNowOrLater() {
+    if (isVisible()) {
+        FitToCaption();
+    } else {
+        fitPending_ = true;
+    }
+}
+
+void Label::SettleSize() const {
+    if (fitPending_) {
+        const_cast<Label*>(this)->FitToCaption();
+    }
+}
+
+void Label::showEvent(QShowEvent* event) {
+    SettleSize();
+    PointerTarget::showEvent(event);
+}
+
 void Label::FitToCaption() {
+    fitPending_ = false;
     const QFontMetrics metrics(font());
     const int border = borderStyle_ == 1 ? 2 : 0;
     Move(Left(), Top(), ToTwips(metrics.horizontalAdvance(caption_) + border),

@@ -37,7 +37,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void SettleSize() const override;
+    void showEvent(QShowEvent* event) override;
+
+    // An AutoSize label takes its caption's size: at once while it is on
+    // screen, else when its size is read or it is shown (measuring a caption
+    // loads its font, which a hidden card need not pay for at start-up).
     void FitToCaption();
+    void FitToCaptionNowOrLater();
 
     QString caption_;
     int32_t foreColor_ = 0;
@@ -45,6 +52,7 @@ private:
     int16_t backStyle_ = 1;
     int16_t borderStyle_ = 0;
     bool autoSize_ = false;
+    mutable bool fitPending_ = false;
     Alignment alignment_ = LeftJustify;
 };
 
