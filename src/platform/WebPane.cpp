@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 // Qt's own setter of the context that the web engine shares its textures
 // through; the engine needs it, and making it costs long enough that it must
@@ -17,14 +18,19 @@ namespace platform {
 
 namespace {
 
-void ShareGraphicsContext() {
+// False when the desktop offers no OpenGL at all, which the engine cannot do without.
+bool ShareGraphicsContext() {
     if (QOpenGLContext::globalShareContext() != nullptr) {
-        return;
+        return true;
     }
-    auto* context = new QOpenGLContext(QCoreApplication::instance());
-    context->create();
-    qt_gl_set_global_share_context(context);
+    auto context = std::make_unique<QOpenGLContext>();
+    if (!context->create()) {
+        return false;
+    }
+    context->setParent(QCoreApplication::instance());
+    qt_gl_set_global_share_context(context.release());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
 }
 
 }  // namespace
@@ -78,12 +84,16 @@ void WebPane::resizeEvent(QResizeEvent* event) {
 }
 
 void WebPane::StartEngine() {
-    ShareGraphicsContext();
+    // Without OpenGL or without the view's module the pane stays blank; the
+    // rest of the window works.
+    if (!ShareGraphicsContext()) {
+        qWarning("web pane: no OpenGL context for the web engine");
+        return;
+    }
     using CreateView = QWidget* (*)(QWidget*);
     QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/periodic-webview"));
     const auto create = reinterpret_cast<CreateView>(module.resolve("periodic_CreateWebView"));
     if (create == nullptr) {
-        // Without the engine the pane stays blank; the rest of the window works.
         qWarning("web pane: %s", qPrintable(module.errorString()));
         return;
     }
