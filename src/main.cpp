@@ -1,10 +1,10 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
 #include "platform/FatalError.h"
+#include "platform/FirstPaint.h"
 #include "table/mod_PeriodicTable.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     // Rendering the icon at every size the desktop asks for would hold back
     // the window's first paint.
-    QTimer::singleShot(
-        0, &app, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg"))); });
+    platform::AfterFirstPaint(
+        [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg"))); });
     return app.exec();
 }

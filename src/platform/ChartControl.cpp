@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QToolTip>
 #include <QValueAxis>
@@ -191,13 +192,18 @@ public:
 
     int Row() const { return row_; }
     int Column() const { return column_; }
+    // Null until the plot is built.
     PlotView* View() const { return view_; }
 
     // Setters only change the grid: the program gives 109 rows one setter at a
     // time, and the chart is redrawn once after the last of them.
     void MarkDirty();
+    // The Qt Charts objects are built from the event loop after the control's
+    // first paint: their set-up would hold back the first paint of the window.
+    void SchedulePlot();
 
 private:
+    void BuildPlot();
     void Rebuild();
     void RebuildSeries();
     void RebuildValueAxis();
@@ -216,11 +222,12 @@ private:
     int row_ = 1;
     int column_ = 1;
     bool rebuildScheduled_ = false;
+    bool plotScheduled_ = false;
 
-    QChart* chart_;
-    PlotView* view_;
-    QCategoryAxis* rowAxis_;
-    QValueAxis* valueAxis_;
+    QChart* chart_ = nullptr;
+    PlotView* view_ = nullptr;
+    QCategoryAxis* rowAxis_ = nullptr;
+    QValueAxis* valueAxis_ = nullptr;
     // Per column, its runs of rows with values; the first is kept even when
     // empty and alone carries the column's legend entry. Runs no longer needed
     // stay, empty, for the next fill.
@@ -228,8 +235,30 @@ private:
     QStringList rowAxisLabels_;
 };
 
-ChartControl::Impl::Impl(ChartControl* owner) : owner_(owner), chart_(new QChart) {
-    view_ = new PlotView(chart_, owner, [this](double x) { return ToolTipAtX(x); });
+ChartControl::Impl::Impl(ChartControl* owner) : owner_(owner) {
+    for (int row = 1; row <= kSampleRows; ++row) {
+        labels_.push_back(RowName(row));
+    }
+    columns_.resize(kSampleColumns);
+    for (int column = 1; column <= kSampleColumns; ++column) {
+        for (int row = 1; row <= kSampleRows; ++row) {
+            columns_[column - 1].push_back(column * (row + 1));
+        }
+    }
+}
+
+void ChartControl::Impl::SchedulePlot() {
+    if (view_ != nullptr || plotScheduled_) {
+        return;
+    }
+    plotScheduled_ = true;
+    QTimer::singleShot(0, owner_, [this] { BuildPlot(); });
+}
+
+void ChartControl::Impl::BuildPlot() {
+    chart_ = new QChart;
+    view_ = new PlotView(chart_, owner_, [this](double x) { return ToolTipAtX(x); });
+    view_->setGeometry(owner_->rect());
     // The control is already visible, and a child added later is not shown with it.
     view_->show();
 
@@ -248,16 +277,6 @@ ChartControl::Impl::Impl(ChartControl* owner) : owner_(owner), chart_(new QChart
     valueAxis_->setLabelsFont(axisFont);
     valueAxis_->setLabelFormat(QStringLiteral("%g"));
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
-
-    for (int row = 1; row <= kSampleRows; ++row) {
-        labels_.push_back(RowName(row));
-    }
-    columns_.resize(kSampleColumns);
-    for (int column = 1; column <= kSampleColumns; ++column) {
-        for (int row = 1; row <= kSampleRows; ++row) {
-            columns_[column - 1].push_back(column * (row + 1));
-        }
-    }
     Rebuild();
 }
 
@@ -361,7 +380,8 @@ QString ChartControl::Impl::ToolTipAtX(double x) const {
 }
 
 void ChartControl::Impl::MarkDirty() {
-    if (rebuildScheduled_) {
+    // A plot yet to be built shows the grid as it is then.
+    if (view_ == nullptr || rebuildScheduled_) {
         return;
     }
     rebuildScheduled_ = true;
@@ -580,9 +600,17 @@ QString ChartControl::ToolTipOf(int16_t row) const {
     return impl_->ToolTipOf(row);
 }
 
+void ChartControl::paintEvent(QPaintEvent*) {
+    // The plot's background, until the plot covers the control.
+    QPainter(this).fillRect(rect(), Qt::white);
+    impl_->SchedulePlot();
+}
+
 void ChartControl::ApplyGeometry() {
     Control<QWidget>::ApplyGeometry();
-    impl_->View()->setGeometry(rect());
+    if (PlotView* view = impl_->View()) {
+        view->setGeometry(rect());
+    }
     // How many row labels fit depends on the width.
     impl_->MarkDirty();
 }

@@ -50,6 +50,7 @@ public:
     QString ToolTipOf(int16_t row) const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void ApplyGeometry() override;
 
 private:
