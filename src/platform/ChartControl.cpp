@@ -94,6 +94,11 @@ QString FormatValue(double value, int significantDigits) {
     return plain;
 }
 
+QPen Cosmetic(QPen pen) {
+    pen.setCosmetic(true);
+    return pen;
+}
+
 struct ValueScale {
     double from;
     double to;
@@ -277,6 +282,13 @@ void ChartControl::Impl::BuildPlot() {
     valueAxis_->setLabelsFont(axisFont);
     valueAxis_->setLabelFormat(QStringLiteral("%g"));
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
+    // One pixel wide whatever the scale: such lines take the painter's fast
+    // path, where the theme's pens go through the stroker for every line.
+    for (QAbstractAxis* axis : std::array<QAbstractAxis*, 2>{rowAxis_, valueAxis_}) {
+        axis->setGridLinePen(Cosmetic(axis->gridLinePen()));
+        axis->setMinorGridLinePen(Cosmetic(axis->minorGridLinePen()));
+        axis->setLinePen(Cosmetic(axis->linePen()));
+    }
     Rebuild();
 }
 
