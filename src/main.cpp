@@ -30,7 +30,12 @@ int main(int argc, char** argv) {
     }
     // Rendering the icon at every size the desktop asks for would hold back
     // the window's first paint.
-    platform::AfterFirstPaint(
-        [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg"))); });
+    platform::AfterFirstPaint([] {
+        QIcon icon;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size));
+        }
+        QApplication::setWindowIcon(icon);
+    });
     return app.exec();
 }

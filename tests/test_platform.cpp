@@ -1,10 +1,14 @@
 // The platform layer the forms are written against, driven offscreen.
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -190,6 +194,9 @@ private slots:
     void labelBackAndBorder();
     void labelClick_data();
     void labelClick();
+
+    void imagePicture_data();
+    void imagePicture();
 
     void pointerMove_data();
     void pointerMove();
@@ -388,6 +395,55 @@ void TestPlatform::labelBackAndBorder() {
     const QImage picture = parent.grab().toImage();
     QCOMPARE(picture.pixelColor(10, 10), corner);
     QCOMPARE(picture.pixelColor(10 + 57, 10 + 37), inside);
+}
+
+void TestPlatform::imagePicture_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<float>("twips");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("button at its size") << ":/buttons/101.argb" << 330.0f << "buttons/101.svg";
+    QTest::newRow("close box") << ":/icons/close.argb" << 225.0f << "icons/close.svg";
+    QTest::newRow("button at twice its size") << ":/buttons/1.argb" << 660.0f << "buttons/1.svg";
+    QTest::newRow("missing picture") << ":/buttons/999.argb" << 330.0f << "";
+    // A file that is no square of pixels: a PNG, whose byte count fits no side.
+    QTest::newRow("not raw pixels") << ":/icons/app-16.png" << 330.0f << "";
+}
+
+// The pictures come from the build as raw pixels; read the wrong way they
+// would show garbled or blank without any error. Each is compared with its
+// SVG drawn here.
+void TestPlatform::imagePicture() {
+    QFETCH(QString, resource);
+    QFETCH(float, twips);
+    QFETCH(QString, source);
+
+    platform::Frame parent(nullptr);
+    parent.Move(0, 0, 1500, 1500);
+    parent.SetBackColor(kRed);
+    platform::Image image(&parent);
+    image.Move(0, 0, twips, twips);
+    image.SetPicture(resource);
+    const int side = static_cast<int>(twips / 15);
+    const QImage shown = parent.grab().toImage().copy(0, 0, side, side);
+
+    QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::red);
+    if (!source.isEmpty()) {
+        QPainter painter(&expected);
+        QSvgRenderer(QStringLiteral(PERIODIC_SOURCE_DIR "/resources/") + source).render(&painter);
+    }
+    const int tolerance = 2;
+    int worst = 0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+        }
+    }
+    QVERIFY2(worst <= tolerance, qPrintable(QStringLiteral("off by %1").arg(worst)));
 }
 
 void TestPlatform::labelClick_data() {

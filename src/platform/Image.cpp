@@ -1,9 +1,30 @@
 #include "Image.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QResource>
+#include <cmath>
+#include <utility>
 
 namespace platform {
+
+namespace {
+
+// A square of raw premultiplied ARGB pixels, as the build renders the pictures;
+// null for a resource that is missing or holds no such square.
+QImage ReadPicture(const QString& resource) {
+    const QByteArray bytes = QResource(resource).uncompressedData();
+    const auto side = static_cast<int>(std::lround(std::sqrt(bytes.size() / 4.0)));
+    if (side == 0 || qsizetype(side) * side * 4 != bytes.size()) {
+        return {};
+    }
+    // A deep copy: compressed resource data lives only as long as `bytes`.
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()), side, side,
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
+}  // namespace
 
 Image::Image(QWidget* parent, int16_t index) : PointerTarget(parent, index) {}
 
@@ -24,18 +45,21 @@ void Image::Render() {
         return;
     }
     const qreal ratio = devicePixelRatioF();
-    if (resource_.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(resource_);
-        QPixmap pixmap(size() * ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap_ = pixmap;
-    } else {
-        pixmap_ = QPixmap(resource_);
+    const QSize pixels = size() * ratio;
+    QImage picture = ReadPicture(resource_);
+    if (picture.width() < pixels.width()) {
+        // A high-density screen, or an image drawn larger than designed.
+        QString larger = resource_;
+        larger.insert(larger.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        if (QImage twice = ReadPicture(larger); !twice.isNull()) {
+            picture = std::move(twice);
+        }
     }
+    if (!picture.isNull() && picture.size() != pixels) {
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(ratio);
+    pixmap_ = QPixmap::fromImage(std::move(picture));
 }
 
 void Image::resizeEvent(QResizeEvent*) {

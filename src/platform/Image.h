@@ -15,7 +15,8 @@ class Image : public PointerTarget<Control<QWidget>> {
 public:
     explicit Image(QWidget* parent, int16_t index = 0);
 
-    // An SVG or bitmap resource, drawn at the image's size.
+    // A picture resource as the build renders it (NAME.argb, and NAME@2x.argb
+    // for high-density screens), drawn at the image's size.
     void SetPicture(const QString& resource);
     int16_t BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int16_t style);

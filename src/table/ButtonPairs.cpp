@@ -9,7 +9,7 @@ void AddImage(QWidget* parent, ImageArray& buttons, int16_t index, const ButtonP
               const std::function<void(int16_t)>& mouseMove) {
     auto* image = new platform::Image(parent, index);
     image->Move(pair.Left, pair.Top, kButtonSize, kButtonSize);
-    image->SetPicture(QStringLiteral(":/buttons/%1.svg").arg(index));
+    image->SetPicture(QStringLiteral(":/buttons/%1.argb").arg(index));
     image->Click = [click, index] { click(index); };
     image->SetMouseMove([mouseMove, index] { mouseMove(index); });
     buttons.Add(*image);

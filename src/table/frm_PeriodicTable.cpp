@@ -251,7 +251,7 @@ void frm_PeriodicTable::CreateCard() {
 
     img_Close = new platform::Image(pic_Elements);
     img_Close->Move(2400, 2400, 225, 225);
-    img_Close->SetPicture(QStringLiteral(":/icons/close.svg"));
+    img_Close->SetPicture(QStringLiteral(":/icons/close.argb"));
     img_Close->SetBorderStyle(1);
     img_Close->SetToolTipText(QStringLiteral("关闭窗口"));
     img_Close->Click = [this] { img_Close_Click(); };
