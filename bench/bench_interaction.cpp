@@ -146,6 +146,11 @@ int main(int argc, char** argv) {
     PaintCounter counter;
     app.installEventFilter(&counter);
     Settle(counter, [] {});
+    if (!table.msc_Options->PlotBuilt()) {
+        std::fprintf(stderr,
+                     "bench_interaction: the chart's plot was not built (periodic-chart.so?)\n");
+        return 1;
+    }
 
     bench::PrintHeader();
     std::printf("# platform %s, %d runs each\n", qPrintable(QGuiApplication::platformName()),

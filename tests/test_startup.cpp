@@ -147,6 +147,9 @@ void StartupTest::windowStartsExpandedWithTheWebPage() {
              QStringLiteral("http://" PERIODIC_WEB_HOST_FOR_TESTS "/wumlo/?ver=1.0"));
     QVERIFY(!table.pic_Elements->Visible());
     QCOMPARE(table.msc_Options->RowCount(), int16_t(5));  // the sample grid until the first fill
+    // The chart's plot follows the window's first paint.
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTRY_VERIFY(table.msc_Options->PlotBuilt());
 }
 
 void StartupTest::startupFaultsRaiseTheirError_data() {

@@ -1,30 +1,16 @@
 #include "ChartControl.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
-#include <QCoreApplication>
-#include <QFontMetrics>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QHelpEvent>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QToolTip>
-#include <QValueAxis>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
 #include <utility>
 #include <vector>
 
+#include "ChartPlot.h"
 #include "Fonts.h"
+#include "Modules.h"
 #include "RuntimeError.h"
 
 namespace platform {
@@ -34,30 +20,8 @@ namespace {
 constexpr int kSampleColumns = 4;
 constexpr int kSampleRows = 5;
 
-// The forms place the control inside a frame at (-14, -32) pixels and let the
-// frame cut off up to 18 pixels on the right and 16 at the bottom, so the plot
-// keeps clear of those strips.
-constexpr QMargins kChartMargins(18, 36, 22, 20);
-
-constexpr int kValueTicks = 6;
-
-// Room for the value labels left of the plot.
-constexpr int kValueLabelsWidth = 48;
-constexpr int kRowLabelGap = 6;
-
-constexpr std::array<QRgb, 6> kSeriesColors = {0x209fdf, 0x99ca53, 0xf6a625,
-                                               0x6d5fd5, 0xbf593e, 0x38ad6b};
-
 QString RowName(int row) {
     return QStringLiteral("R%1").arg(row);
-}
-
-QString SeriesName(int column) {
-    return QStringLiteral("C%1").arg(column);
-}
-
-QColor SeriesColor(int column) {
-    return QColor(kSeriesColors[static_cast<size_t>(column - 1) % kSeriesColors.size()]);
 }
 
 std::optional<double> ParseValue(const QString& text) {
@@ -94,85 +58,6 @@ QString FormatValue(double value, int significantDigits) {
     return plain;
 }
 
-QPen Cosmetic(QPen pen) {
-    pen.setCosmetic(true);
-    return pen;
-}
-
-struct ValueScale {
-    double from;
-    double to;
-    int ticks;
-};
-
-// Round numbers for the ends and ticks of the value axis (Heckbert's nice
-// numbers, as QValueAxis::applyNiceNumbers has them). Worked out here so that
-// a fill that keeps the range leaves the axis alone: every change of range
-// lays out all the axis labels again, which costs more than the rest of a
-// redraw.
-double NiceNumber(double x, bool rounded) {
-    const double magnitude = std::pow(10.0, std::floor(std::log10(x)));
-    const double fraction = x / magnitude;
-    double nice = 10;
-    if (rounded) {
-        nice = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
-    } else {
-        nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
-    }
-    return nice * magnitude;
-}
-
-ValueScale NiceScale(double from, double to, int ticks) {
-    const double step = NiceNumber(NiceNumber(to - from, false) / (ticks - 1), true);
-    const double first = std::floor(from / step);
-    const double last = std::ceil(to / step);
-    return {first * step, last * step, static_cast<int>(last - first) + 1};
-}
-
-// A chart view that names the row under the pointer. A graphics view tracks
-// the pointer over its viewport and takes every move there, so the form
-// underneath never sees the pointer move over the chart.
-class PlotView : public QChartView {
-public:
-    PlotView(QChart* chart, QWidget* parent, std::function<QString(double)> toolTipAtX)
-        : QChartView(chart, parent), toolTipAtX_(std::move(toolTipAtX)) {
-        setFrameShape(QFrame::NoFrame);
-        setRenderHint(QPainter::Antialiasing);
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override {
-        QChartView::mouseMoveEvent(event);
-        ShowToolTip(event->position().toPoint(), event->globalPosition().toPoint());
-    }
-
-    bool viewportEvent(QEvent* event) override {
-        // The scene would answer a tool tip request with its items' (empty)
-        // tool tips and so hide ours.
-        if (event->type() == QEvent::ToolTip) {
-            const auto* help = static_cast<QHelpEvent*>(event);
-            ShowToolTip(help->pos(), help->globalPos());
-            return true;
-        }
-        return QChartView::viewportEvent(event);
-    }
-
-private:
-    void ShowToolTip(const QPoint& viewportPos, const QPoint& globalPos) {
-        const QPointF chartPos = chart()->mapFromScene(mapToScene(viewportPos));
-        const QString text = chart()->plotArea().contains(chartPos)
-                                 ? toolTipAtX_(chart()->mapToValue(chartPos).x())
-                                 : QString();
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(globalPos, text, viewport());
-        }
-    }
-
-    std::function<QString(double)> toolTipAtX_;
-};
-
 }  // namespace
 
 class ChartControl::Impl {
@@ -197,26 +82,20 @@ public:
 
     int Row() const { return row_; }
     int Column() const { return column_; }
-    // Null until the plot is built.
-    PlotView* View() const { return view_; }
+    // Null until the plot is built, and if its module is missing.
+    ChartPlot* Plot() const { return plot_; }
 
     // Setters only change the grid: the program gives 109 rows one setter at a
     // time, and the chart is redrawn once after the last of them.
     void MarkDirty();
-    // The Qt Charts objects are built from the event loop after the control's
-    // first paint: their set-up would hold back the first paint of the window.
+    // The plot is built from the event loop after the control's first paint:
+    // loading Qt Charts and setting up a chart would hold back the first paint
+    // of the window.
     void SchedulePlot();
 
 private:
     void BuildPlot();
-    void Rebuild();
-    void RebuildSeries();
-    void RebuildValueAxis();
-    void RebuildRowAxis();
-    int RowLabelStep() const;
-    // Pixels per row, judged from the control's width before the chart has
-    // been laid out.
-    double RowWidth() const;
+    void Redraw();
     QString ToolTipAtX(double x) const;
 
     ChartControl* owner_;
@@ -226,18 +105,9 @@ private:
     std::optional<QString> pendingLabel_;
     int row_ = 1;
     int column_ = 1;
-    bool rebuildScheduled_ = false;
+    bool redrawScheduled_ = false;
     bool plotScheduled_ = false;
-
-    QChart* chart_ = nullptr;
-    PlotView* view_ = nullptr;
-    QCategoryAxis* rowAxis_ = nullptr;
-    QValueAxis* valueAxis_ = nullptr;
-    // Per column, its runs of rows with values; the first is kept even when
-    // empty and alone carries the column's legend entry. Runs no longer needed
-    // stay, empty, for the next fill.
-    std::vector<std::vector<QLineSeries*>> segments_;
-    QStringList rowAxisLabels_;
+    ChartPlot* plot_ = nullptr;
 };
 
 ChartControl::Impl::Impl(ChartControl* owner) : owner_(owner) {
@@ -253,7 +123,7 @@ ChartControl::Impl::Impl(ChartControl* owner) : owner_(owner) {
 }
 
 void ChartControl::Impl::SchedulePlot() {
-    if (view_ != nullptr || plotScheduled_) {
+    if (plotScheduled_) {
         return;
     }
     plotScheduled_ = true;
@@ -261,35 +131,18 @@ void ChartControl::Impl::SchedulePlot() {
 }
 
 void ChartControl::Impl::BuildPlot() {
-    chart_ = new QChart;
-    view_ = new PlotView(chart_, owner_, [this](double x) { return ToolTipAtX(x); });
-    view_->setGeometry(owner_->rect());
-    // The control is already visible, and a child added later is not shown with it.
-    view_->show();
-
-    const QFont axisFont = MakeFont(QStringLiteral("Arial"), 8);
-    chart_->layout()->setContentsMargins(0, 0, 0, 0);
-    chart_->setMargins(kChartMargins);
-    chart_->setBackgroundRoundness(0);
-    chart_->legend()->setAlignment(Qt::AlignRight);
-    chart_->legend()->setFont(axisFont);
-
-    rowAxis_ = new QCategoryAxis(chart_);
-    rowAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    rowAxis_->setLabelsFont(axisFont);
-    chart_->addAxis(rowAxis_, Qt::AlignBottom);
-    valueAxis_ = new QValueAxis(chart_);
-    valueAxis_->setLabelsFont(axisFont);
-    valueAxis_->setLabelFormat(QStringLiteral("%g"));
-    chart_->addAxis(valueAxis_, Qt::AlignLeft);
-    // One pixel wide whatever the scale: such lines take the painter's fast
-    // path, where the theme's pens go through the stroker for every line.
-    for (QAbstractAxis* axis : std::array<QAbstractAxis*, 2>{rowAxis_, valueAxis_}) {
-        axis->setGridLinePen(Cosmetic(axis->gridLinePen()));
-        axis->setMinorGridLinePen(Cosmetic(axis->minorGridLinePen()));
-        axis->setLinePen(Cosmetic(axis->linePen()));
+    const auto create = reinterpret_cast<CreateChartPlot>(
+        ResolveModule(QStringLiteral("periodic-chart"), "periodic_CreateChartPlot"));
+    if (create == nullptr) {
+        return;
     }
-    Rebuild();
+    plot_ = create(owner_, MakeFont(QStringLiteral("Arial"), 8),
+                   [this](double x) { return ToolTipAtX(x); });
+    QWidget& widget = plot_->Widget();
+    widget.setGeometry(owner_->rect());
+    // The control is already visible, and a child added later is not shown with it.
+    widget.show();
+    Redraw();
 }
 
 void ChartControl::Impl::SetColumnCount(int count) {
@@ -393,157 +246,21 @@ QString ChartControl::Impl::ToolTipAtX(double x) const {
 
 void ChartControl::Impl::MarkDirty() {
     // A plot yet to be built shows the grid as it is then.
-    if (view_ == nullptr || rebuildScheduled_) {
+    if (plot_ == nullptr || redrawScheduled_) {
         return;
     }
-    rebuildScheduled_ = true;
-    QTimer::singleShot(0, owner_, [this] { Rebuild(); });
+    redrawScheduled_ = true;
+    QTimer::singleShot(0, owner_, [this] { Redraw(); });
 }
 
-void ChartControl::Impl::Rebuild() {
-    rebuildScheduled_ = false;
-    RebuildSeries();
-    RebuildValueAxis();
-    RebuildRowAxis();
-    chart_->legend()->setVisible(ColumnCount() > 1);
-    // The chart's layout and the scene's updates would each come back later
-    // as posted events and paint the chart again; taken now, the window's
-    // next paint shows the new chart once.
-    QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(chart_->scene(), QEvent::MetaCall);
-}
-
-void ChartControl::Impl::RebuildSeries() {
-    // Markers as large as the rows leave room for: about 5 pixels across for
-    // 109 rows, 10 for a handful (the marker size is about half the diameter).
-    const double markerSize = std::clamp(RowWidth() / 2.5, 2.0, 4.0);
-    while (static_cast<int>(segments_.size()) > ColumnCount()) {
-        for (QLineSeries* series : segments_.back()) {
-            chart_->removeSeries(series);
-            delete series;
-        }
-        segments_.pop_back();
-    }
-    for (int column = 1; column <= ColumnCount(); ++column) {
-        if (static_cast<int>(segments_.size()) < column) {
-            segments_.emplace_back();
-        }
-        std::vector<QList<QPointF>> runs(1);
-        const auto& values = columns_[column - 1];
-        for (int row = 1; row <= RowCount(); ++row) {
-            if (const auto& value = values[row - 1]) {
-                runs.back().append(QPointF(row, *value));
-            } else if (!runs.back().isEmpty()) {
-                runs.emplace_back();
-            }
-        }
-        auto& segments = segments_[column - 1];
-        while (segments.size() < runs.size()) {
-            auto* series = new QLineSeries(chart_);
-            series->setName(SeriesName(column));
-            chart_->addSeries(series);
-            // After addSeries: the chart's theme styles a series as it comes in.
-            QPen pen(SeriesColor(column));
-            pen.setWidthF(1.5);
-            series->setPen(pen);
-            series->setPointsVisible(true);
-            series->attachAxis(rowAxis_);
-            series->attachAxis(valueAxis_);
-            if (segments.size() > 0) {
-                for (QLegendMarker* marker : chart_->legend()->markers(series)) {
-                    marker->setVisible(false);
-                }
-            }
-            segments.push_back(series);
-        }
-        for (size_t index = 0; index < segments.size(); ++index) {
-            QLineSeries* series = segments[index];
-            if (index < runs.size()) {
-                series->replace(runs[index]);
-            } else if (series->count() > 0) {
-                series->clear();
-            }
-            series->setMarkerSize(markerSize);
-        }
-    }
-}
-
-void ChartControl::Impl::RebuildValueAxis() {
-    std::optional<double> low;
-    std::optional<double> high;
-    for (const auto& values : columns_) {
-        for (const auto& value : values) {
-            if (value) {
-                low = std::min(low.value_or(*value), *value);
-                high = std::max(high.value_or(*value), *value);
-            }
-        }
-    }
-    double from = 0;
-    double to = 1;
-    if (low) {
-        // A little room so that no marker sits on the edge of the plot, without
-        // pushing an axis that starts at zero below it.
-        const double spread = *high - *low;
-        const double padding = spread > 0 ? spread * 0.05 : std::max(std::fabs(*low) * 0.1, 1.0);
-        from = *low >= 0 ? std::max(*low - padding, 0.0) : *low - padding;
-        to = *high <= 0 ? std::min(*high + padding, 0.0) : *high + padding;
-    }
-    const ValueScale scale = NiceScale(from, to, kValueTicks);
-    if (valueAxis_->min() != scale.from || valueAxis_->max() != scale.to) {
-        valueAxis_->setRange(scale.from, scale.to);
-    }
-    if (valueAxis_->tickCount() != scale.ticks) {
-        valueAxis_->setTickCount(scale.ticks);
-    }
-}
-
-int ChartControl::Impl::RowLabelStep() const {
-    const QFontMetrics metrics(rowAxis_->labelsFont());
-    int widest = 0;
+void ChartControl::Impl::Redraw() {
+    redrawScheduled_ = false;
+    std::vector<QString> labels;
+    labels.reserve(labels_.size());
     for (int row = 1; row <= RowCount(); ++row) {
-        widest = std::max(widest, metrics.horizontalAdvance(LabelOf(row)));
+        labels.push_back(LabelOf(row));
     }
-    // The axis centres a label on its row and cuts it short at half the way
-    // to the next one.
-    const double rowWidth = RowWidth();
-    for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000}) {
-        if (rowWidth * step >= 2 * widest + kRowLabelGap) {
-            return step;
-        }
-    }
-    return RowCount();
-}
-
-double ChartControl::Impl::RowWidth() const {
-    const int plotWidth = std::max(
-        owner_->width() - kChartMargins.left() - kChartMargins.right() - kValueLabelsWidth, 100);
-    return static_cast<double>(plotWidth) / RowCount();
-}
-
-void ChartControl::Impl::RebuildRowAxis() {
-    const int step = RowLabelStep();
-    QStringList labels;
-    for (int row = 1; row <= RowCount(); row += step) {
-        // The axis drops a label it already holds; zero-width spaces keep
-        // repeated row labels apart.
-        QString label = LabelOf(row);
-        while (labels.contains(label)) {
-            label += QChar(0x200B);
-        }
-        labels << label;
-    }
-    rowAxis_->setRange(0.5, RowCount() + 0.5);
-    if (labels == rowAxisLabels_) {
-        return;
-    }
-    for (const QString& label : rowAxisLabels_) {
-        rowAxis_->remove(label);
-    }
-    for (int index = 0; index < labels.size(); ++index) {
-        rowAxis_->append(labels[index], 1 + index * step);
-    }
-    rowAxisLabels_ = labels;
+    plot_->Show({std::move(labels), columns_});
 }
 
 ChartControl::ChartControl(QWidget* parent, int16_t index)
@@ -612,6 +329,10 @@ QString ChartControl::ToolTipOf(int16_t row) const {
     return impl_->ToolTipOf(row);
 }
 
+bool ChartControl::PlotBuilt() const {
+    return impl_->Plot() != nullptr;
+}
+
 void ChartControl::paintEvent(QPaintEvent*) {
     // The plot's background, until the plot covers the control.
     QPainter(this).fillRect(rect(), Qt::white);
@@ -620,8 +341,8 @@ void ChartControl::paintEvent(QPaintEvent*) {
 
 void ChartControl::ApplyGeometry() {
     Control<QWidget>::ApplyGeometry();
-    if (PlotView* view = impl_->View()) {
-        view->setGeometry(rect());
+    if (ChartPlot* plot = impl_->Plot()) {
+        plot->Widget().setGeometry(rect());
     }
     // How many row labels fit depends on the width.
     impl_->MarkDirty();

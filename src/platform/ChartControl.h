@@ -48,6 +48,9 @@ public:
     std::optional<double> ValueOf(int16_t row, int16_t column = 1) const;
     // The tool tip the chart shows for a row ("Fe: 1811").
     QString ToolTipOf(int16_t row) const;
+    // The plot is built after the control's first paint, from its own module;
+    // without the module the control stays blank.
+    bool PlotBuilt() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

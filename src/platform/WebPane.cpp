@@ -1,13 +1,14 @@
 #include "WebPane.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+
+#include "Modules.h"
 
 // Qt's own setter of the context that the web engine shares its textures
 // through; the engine needs it, and making it costs long enough that it must
@@ -91,10 +92,9 @@ void WebPane::StartEngine() {
         return;
     }
     using CreateView = QWidget* (*)(QWidget*);
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/periodic-webview"));
-    const auto create = reinterpret_cast<CreateView>(module.resolve("periodic_CreateWebView"));
+    const auto create = reinterpret_cast<CreateView>(
+        ResolveModule(QStringLiteral("periodic-webview"), "periodic_CreateWebView"));
     if (create == nullptr) {
-        qWarning("web pane: %s", qPrintable(module.errorString()));
         return;
     }
     QWidget* view = create(this);

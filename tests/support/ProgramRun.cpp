@@ -5,13 +5,19 @@
 #include "DataFolder.h"
 
 QString CopyProgramInto(const DataFolder& folder) {
-    const QString source = QStringLiteral(PERIODIC_PROGRAM_DIR "/periodic-table");
-    const QString target = QString::fromStdString(folder.ProgramFolder()) + "/periodic-table";
-    QFile::remove(target);
-    if (!QFile::copy(source, target)) {
-        qWarning("cannot copy the program from %s", qPrintable(source));
+    const QString program = QString::fromStdString(folder.ProgramFolder()) + "/periodic-table";
+    // The chart's module comes along; the web view's stays behind, and the
+    // pane with it stays blank.
+    for (const QString& file :
+         {QStringLiteral("periodic-table"), QStringLiteral("periodic-chart.so")}) {
+        const QString source = QStringLiteral(PERIODIC_PROGRAM_DIR "/") + file;
+        const QString target = QString::fromStdString(folder.ProgramFolder()) + "/" + file;
+        QFile::remove(target);
+        if (!QFile::copy(source, target)) {
+            qWarning("cannot copy %s", qPrintable(source));
+        }
     }
-    return target;
+    return program;
 }
 
 ProgramOutcome RunOffscreen(const QString& program, int waitMs, const QProcessEnvironment& extra,

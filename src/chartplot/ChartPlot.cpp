@@ -1,0 +1,328 @@
+// The chart control's plot, drawn with Qt Charts. A module of its own: the
+// program loads it, and Qt Charts with it, after the window's first paint.
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QHelpEvent>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/ChartPlot.h"
+
+namespace {
+
+using platform::ChartGrid;
+using platform::SeriesName;
+
+// The forms place the control inside a frame at (-14, -32) pixels and let the
+// frame cut off up to 18 pixels on the right and 16 at the bottom, so the plot
+// keeps clear of those strips.
+constexpr QMargins kChartMargins(18, 36, 22, 20);
+
+constexpr int kValueTicks = 6;
+
+// Room for the value labels left of the plot.
+constexpr int kValueLabelsWidth = 48;
+constexpr int kRowLabelGap = 6;
+
+constexpr std::array<QRgb, 6> kSeriesColors = {0x209fdf, 0x99ca53, 0xf6a625,
+                                               0x6d5fd5, 0xbf593e, 0x38ad6b};
+
+QColor SeriesColor(int column) {
+    return QColor(kSeriesColors[static_cast<size_t>(column - 1) % kSeriesColors.size()]);
+}
+
+QPen Cosmetic(QPen pen) {
+    pen.setCosmetic(true);
+    return pen;
+}
+
+struct ValueScale {
+    double from;
+    double to;
+    int ticks;
+};
+
+// Round numbers for the ends and ticks of the value axis (Heckbert's nice
+// numbers, as QValueAxis::applyNiceNumbers has them). Worked out here so that
+// a fill that keeps the range leaves the axis alone: every change of range
+// lays out all the axis labels again, which costs more than the rest of a
+// redraw.
+double NiceNumber(double x, bool rounded) {
+    const double magnitude = std::pow(10.0, std::floor(std::log10(x)));
+    const double fraction = x / magnitude;
+    double nice = 10;
+    if (rounded) {
+        nice = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
+    } else {
+        nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+    }
+    return nice * magnitude;
+}
+
+ValueScale NiceScale(double from, double to, int ticks) {
+    const double step = NiceNumber(NiceNumber(to - from, false) / (ticks - 1), true);
+    const double first = std::floor(from / step);
+    const double last = std::ceil(to / step);
+    return {first * step, last * step, static_cast<int>(last - first) + 1};
+}
+
+// A chart view that names the row under the pointer. A graphics view tracks
+// the pointer over its viewport and takes every move there, so the form
+// underneath never sees the pointer move over the chart.
+class Plot : public QChartView, public platform::ChartPlot {
+public:
+    Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(double)> toolTipAtX);
+
+    QWidget& Widget() override { return *this; }
+    void Show(const ChartGrid& grid) override;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QChartView::mouseMoveEvent(event);
+        ShowToolTip(event->position().toPoint(), event->globalPosition().toPoint());
+    }
+
+    bool viewportEvent(QEvent* event) override {
+        // The scene would answer a tool tip request with its items' (empty)
+        // tool tips and so hide ours.
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            ShowToolTip(help->pos(), help->globalPos());
+            return true;
+        }
+        return QChartView::viewportEvent(event);
+    }
+
+private:
+    void ShowToolTip(const QPoint& viewportPos, const QPoint& globalPos) {
+        const QPointF chartPos = chart()->mapFromScene(mapToScene(viewportPos));
+        const QString text = chart()->plotArea().contains(chartPos)
+                                 ? toolTipAtX_(chart()->mapToValue(chartPos).x())
+                                 : QString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(globalPos, text, viewport());
+        }
+    }
+
+    int RowCount() const { return static_cast<int>(labels_.size()); }
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    void RebuildSeries();
+    void RebuildValueAxis();
+    void RebuildRowAxis();
+    int RowLabelStep() const;
+    // Pixels per row, judged from the plot's width before the chart has been
+    // laid out.
+    double RowWidth() const;
+
+    const std::function<QString(double)> toolTipAtX_;
+    std::vector<QString> labels_;
+    std::vector<std::vector<std::optional<double>>> columns_;
+    QChart* chart_;
+    QCategoryAxis* rowAxis_;
+    QValueAxis* valueAxis_;
+    // Per column, its runs of rows with values; the first is kept even when
+    // empty and alone carries the column's legend entry. Runs no longer needed
+    // stay, empty, for the next fill.
+    std::vector<std::vector<QLineSeries*>> segments_;
+    QStringList rowAxisLabels_;
+};
+
+Plot::Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(double)> toolTipAtX)
+    : QChartView(parent), toolTipAtX_(std::move(toolTipAtX)), chart_(new QChart) {
+    setChart(chart_);
+    setFrameShape(QFrame::NoFrame);
+    setRenderHint(QPainter::Antialiasing);
+
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    chart_->setMargins(kChartMargins);
+    chart_->setBackgroundRoundness(0);
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    chart_->legend()->setFont(labelsFont);
+
+    rowAxis_ = new QCategoryAxis(chart_);
+    rowAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    rowAxis_->setLabelsFont(labelsFont);
+    chart_->addAxis(rowAxis_, Qt::AlignBottom);
+    valueAxis_ = new QValueAxis(chart_);
+    valueAxis_->setLabelsFont(labelsFont);
+    valueAxis_->setLabelFormat(QStringLiteral("%g"));
+    chart_->addAxis(valueAxis_, Qt::AlignLeft);
+    // One pixel wide whatever the scale: such lines take the painter's fast
+    // path, where the theme's pens go through the stroker for every line.
+    for (QAbstractAxis* axis : std::array<QAbstractAxis*, 2>{rowAxis_, valueAxis_}) {
+        axis->setGridLinePen(Cosmetic(axis->gridLinePen()));
+        axis->setMinorGridLinePen(Cosmetic(axis->minorGridLinePen()));
+        axis->setLinePen(Cosmetic(axis->linePen()));
+    }
+}
+
+void Plot::Show(const ChartGrid& grid) {
+    labels_ = grid.Labels;
+    columns_ = grid.Columns;
+    RebuildSeries();
+    RebuildValueAxis();
+    RebuildRowAxis();
+    chart_->legend()->setVisible(ColumnCount() > 1);
+    // The chart's layout and the scene's updates would each come back later
+    // as posted events and paint the chart again; taken now, the window's
+    // next paint shows the new chart once.
+    QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(chart_->scene(), QEvent::MetaCall);
+}
+
+void Plot::RebuildSeries() {
+    // Markers as large as the rows leave room for: about 5 pixels across for
+    // 109 rows, 10 for a handful (the marker size is about half the diameter).
+    const double markerSize = std::clamp(RowWidth() / 2.5, 2.0, 4.0);
+    while (static_cast<int>(segments_.size()) > ColumnCount()) {
+        for (QLineSeries* series : segments_.back()) {
+            chart_->removeSeries(series);
+            delete series;
+        }
+        segments_.pop_back();
+    }
+    for (int column = 1; column <= ColumnCount(); ++column) {
+        if (static_cast<int>(segments_.size()) < column) {
+            segments_.emplace_back();
+        }
+        std::vector<QList<QPointF>> runs(1);
+        const auto& values = columns_[column - 1];
+        for (int row = 1; row <= RowCount(); ++row) {
+            if (const auto& value = values[row - 1]) {
+                runs.back().append(QPointF(row, *value));
+            } else if (!runs.back().isEmpty()) {
+                runs.emplace_back();
+            }
+        }
+        auto& segments = segments_[column - 1];
+        while (segments.size() < runs.size()) {
+            auto* series = new QLineSeries(chart_);
+            series->setName(SeriesName(column));
+            chart_->addSeries(series);
+            // After addSeries: the chart's theme styles a series as it comes in.
+            QPen pen(SeriesColor(column));
+            pen.setWidthF(1.5);
+            series->setPen(pen);
+            series->setPointsVisible(true);
+            series->attachAxis(rowAxis_);
+            series->attachAxis(valueAxis_);
+            if (segments.size() > 0) {
+                for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+                    marker->setVisible(false);
+                }
+            }
+            segments.push_back(series);
+        }
+        for (size_t index = 0; index < segments.size(); ++index) {
+            QLineSeries* series = segments[index];
+            if (index < runs.size()) {
+                series->replace(runs[index]);
+            } else if (series->count() > 0) {
+                series->clear();
+            }
+            series->setMarkerSize(markerSize);
+        }
+    }
+}
+
+void Plot::RebuildValueAxis() {
+    std::optional<double> low;
+    std::optional<double> high;
+    for (const auto& values : columns_) {
+        for (const auto& value : values) {
+            if (value) {
+                low = std::min(low.value_or(*value), *value);
+                high = std::max(high.value_or(*value), *value);
+            }
+        }
+    }
+    double from = 0;
+    double to = 1;
+    if (low) {
+        // A little room so that no marker sits on the edge of the plot, without
+        // pushing an axis that starts at zero below it.
+        const double spread = *high - *low;
+        const double padding = spread > 0 ? spread * 0.05 : std::max(std::fabs(*low) * 0.1, 1.0);
+        from = *low >= 0 ? std::max(*low - padding, 0.0) : *low - padding;
+        to = *high <= 0 ? std::min(*high + padding, 0.0) : *high + padding;
+    }
+    const ValueScale scale = NiceScale(from, to, kValueTicks);
+    if (valueAxis_->min() != scale.from || valueAxis_->max() != scale.to) {
+        valueAxis_->setRange(scale.from, scale.to);
+    }
+    if (valueAxis_->tickCount() != scale.ticks) {
+        valueAxis_->setTickCount(scale.ticks);
+    }
+}
+
+int Plot::RowLabelStep() const {
+    const QFontMetrics metrics(rowAxis_->labelsFont());
+    int widest = 0;
+    for (int row = 1; row <= RowCount(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(labels_[row - 1]));
+    }
+    // The axis centres a label on its row and cuts it short at half the way
+    // to the next one.
+    const double rowWidth = RowWidth();
+    for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000}) {
+        if (rowWidth * step >= 2 * widest + kRowLabelGap) {
+            return step;
+        }
+    }
+    return RowCount();
+}
+
+double Plot::RowWidth() const {
+    const int plotWidth =
+        std::max(width() - kChartMargins.left() - kChartMargins.right() - kValueLabelsWidth, 100);
+    return static_cast<double>(plotWidth) / RowCount();
+}
+
+void Plot::RebuildRowAxis() {
+    const int step = RowLabelStep();
+    QStringList labels;
+    for (int row = 1; row <= RowCount(); row += step) {
+        // The axis drops a label it already holds; zero-width spaces keep
+        // repeated row labels apart.
+        QString label = labels_[row - 1];
+        while (labels.contains(label)) {
+            label += QChar(0x200B);
+        }
+        labels << label;
+    }
+    rowAxis_->setRange(0.5, RowCount() + 0.5);
+    if (labels == rowAxisLabels_) {
+        return;
+    }
+    for (const QString& label : rowAxisLabels_) {
+        rowAxis_->remove(label);
+    }
+    for (int index = 0; index < labels.size(); ++index) {
+        rowAxis_->append(labels[index], 1 + index * step);
+    }
+    rowAxisLabels_ = labels;
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT platform::ChartPlot* periodic_CreateChartPlot(
+    QWidget* parent, const QFont& labelsFont, std::function<QString(double)> toolTipAtX) {
+    return new Plot(parent, labelsFont, std::move(toolTipAtX));
+}
