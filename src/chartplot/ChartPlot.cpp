@@ -92,6 +92,8 @@ public:
     void Show(const ChartGrid& grid) override;
 
 protected:
+    void drawBackground(QPainter* painter, const QRectF& exposed) override;
+
     void mouseMoveEvent(QMouseEvent* event) override {
         QChartView::mouseMoveEvent(event);
         ShowToolTip(event->position().toPoint(), event->globalPosition().toPoint());
@@ -142,6 +144,8 @@ private:
     // stay, empty, for the next fill.
     std::vector<std::vector<QLineSeries*>> segments_;
     QStringList rowAxisLabels_;
+    QPen gridPen_;
+    QBrush background_;
 };
 
 Plot::Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(double)> toolTipAtX)
@@ -164,13 +168,42 @@ Plot::Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(doubl
     valueAxis_->setLabelsFont(labelsFont);
     valueAxis_->setLabelFormat(QStringLiteral("%g"));
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
-    // One pixel wide whatever the scale: such lines take the painter's fast
-    // path, where the theme's pens go through the stroker for every line.
+    // The grid is drawn behind the chart (drawBackground) in the theme's
+    // colours: the axes' own grid lines cost more to paint than all the rest of
+    // a chart. One pixel wide whatever the scale, the axis lines take the
+    // painter's fast path.
+    gridPen_ = Cosmetic(valueAxis_->gridLinePen());
+    chart_->setBackgroundVisible(false);
+    background_ = chart_->backgroundBrush();
     for (QAbstractAxis* axis : std::array<QAbstractAxis*, 2>{rowAxis_, valueAxis_}) {
-        axis->setGridLinePen(Cosmetic(axis->gridLinePen()));
-        axis->setMinorGridLinePen(Cosmetic(axis->minorGridLinePen()));
+        axis->setGridLineVisible(false);
         axis->setLinePen(Cosmetic(axis->linePen()));
     }
+}
+
+void Plot::drawBackground(QPainter* painter, const QRectF& exposed) {
+    painter->fillRect(exposed, background_);
+    const QRectF plot = chart_->plotArea();
+    if (plot.isEmpty() || valueAxis_->max() <= valueAxis_->min() ||
+        rowAxis_->max() <= rowAxis_->min()) {
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(gridPen_);
+    const int ticks = valueAxis_->tickCount();
+    // The value axis spaces its ticks evenly from end to end.
+    for (int tick = 0; tick < ticks; ++tick) {
+        const double y = plot.bottom() - plot.height() * tick / (ticks - 1);
+        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    const double rowSpan = rowAxis_->max() - rowAxis_->min();
+    for (const QString& label : rowAxis_->categoriesLabels()) {
+        const double x =
+            plot.left() + plot.width() * (rowAxis_->endValue(label) - rowAxis_->min()) / rowSpan;
+        painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    painter->restore();
 }
 
 void Plot::Show(const ChartGrid& grid) {
