@@ -1,6 +1,9 @@
+#include <malloc.h>
+
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include "platform/FatalError.h"
@@ -36,6 +39,10 @@ int main(int argc, char** argv) {
             icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size));
         }
         QApplication::setWindowIcon(icon);
+        // Start-up leaves scratch memory free inside the heap (file buffers,
+        // layouts, fonts looked at once); it goes back to the system once the
+        // parts built after the first paint (queued before this) are up too.
+        QTimer::singleShot(0, [] { malloc_trim(0); });
     });
     return app.exec();
 }
