@@ -191,6 +191,19 @@ void TestDataReader::read_data() {
     QTest::newRow("integers round halves to even")
         << Source::Content << IronLine({{7, "2.5"}, {8, "5.5"}, {9, "1.5"}, {10, "-0.5"}}) + crlf
         << QStringList{Iron({{7, "2"}, {8, "6"}, {9, "2"}, {10, "0"}})} << -1 << 0;
+    const QMap<int, QByteArray> shortForms{{1, "0026"}, {6, "-0"}, {7, "2."},
+                                           {2, ".5"},   {3, "-0"}, {5, "-.5"}};
+    QTest::newRow("short forms of numbers")
+        << Source::Content << IronLine(shortForms) + crlf
+        << QStringList{Iron({{1, "26"}, {6, "0"}, {7, "2"}, {2, "0.5"}, {3, "-0"}, {5, "-0.5"}})}
+        << -1 << 0;
+    // Signs, leading zeros and exponents, and 15 or 16 digits.
+    const QMap<int, QByteArray> longForms{{1, "+26"},     {6, "00000"},
+                                          {7, "2e0"},     {8, "6.0"},
+                                          {3, "+3023"},   {4, "1811.000000000000"},
+                                          {11, "1.26E0"}, {12, "1.17000000000000"}};
+    QTest::newRow("other forms of the same numbers")
+        << Source::Content << IronLine(longForms) + crlf << QStringList{Iron()} << -1 << 0;
     QTest::newRow("16-bit limits")
         << Source::Content << IronLine({{6, "-32768"}, {7, "32767"}}) + crlf
         << QStringList{Iron({{6, "-32768"}, {7, "32767"}})} << -1 << 0;
@@ -211,6 +224,13 @@ void TestDataReader::read_data() {
     QTest::newRow("two-byte character, four bytes in UTF-8")
         << Source::Content << IronLine({{25, "\xFE\x51\xFE\x51"}}) + crlf
         << QStringList{Iron({{25, QString::fromUcs4(U"\U00020087\U00020087", 2)}})} << -1 << 0;
+    QTest::newRow("two- and four-byte characters in one name")
+        << Source::Content << IronLine({{25, "\xCC\xFA\x99\x33\xA7\x33"}}) + crlf
+        << QStringList{Iron({{25, QStringLiteral("铁") + QString::fromUcs4(U"\U0002CB3B", 1)}})}
+        << -1 << 0;
+    QTest::newRow("Chinese text before the name")
+        << Source::Content << IronLine({{22, "\xCD\xAD"}}) + crlf
+        << QStringList{Iron({{22, QStringLiteral("铜")}})} << -1 << 0;
     QTest::newRow("only blank lines")
         << Source::Content << QByteArray("\r\n\n  \r\n") << QStringList{} << -1 << 0;
     for (const auto& [name, split] :
@@ -227,6 +247,9 @@ void TestDataReader::read_data() {
 
     QTest::newRow("line cut short") << Source::Content << iron + "29\t63.546\t2840\r\n" + copper
                                     << QStringList{Iron()} << 2 << 4;
+    QTest::newRow("last line cut in its text part, no line end")
+        << Source::Content << iron + IronFields().mid(0, 20).join('\t') << QStringList{Iron()} << 2
+        << 21;
     QTest::newRow("no text part after the numbers")
         << Source::Content << IronFields().mid(0, 15).join('\t') + crlf << QStringList{} << 1 << 16;
     QTest::newRow("eight TABs in the text part")
@@ -247,6 +270,9 @@ void TestDataReader::read_data() {
         << Source::Content << iron + IronLine({{1, ""}}) + crlf << QStringList{Iron()} << 2 << 1;
     QTest::newRow("bytes that are no GB18030")
         << Source::Content << iron + IronLine({{25, "\xFF\xFF"}}) + crlf << QStringList{Iron()} << 2
+        << 25;
+    QTest::newRow("name ends inside a character")
+        << Source::Content << iron + IronLine({{25, "Fe\xCC"}}) + crlf << QStringList{Iron()} << 2
         << 25;
     QTest::newRow("line over 1 MiB")
         << Source::Content << iron + IronLine({{25, QByteArray(1024 * 1024, 'x')}}) + crlf

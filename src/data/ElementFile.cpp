@@ -3,13 +3,16 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "DataError.h"
 #include "NumberText.h"
@@ -24,6 +27,9 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr std::size_t kMaxLineLength = 1024 * 1024;
 constexpr int kNumericFieldCount = 15;
 constexpr int kTextPartTabs = 9;
+// Texts up to this long are copied byte by byte: the calls of append and
+// memcpy cost more.
+constexpr std::size_t kShortText = 16;
 // Enough of a bad field to recognise it in a message.
 constexpr std::size_t kQuotedBytes = 40;
 
@@ -81,14 +87,21 @@ bool IsBlank(std::string_view line) {
     return true;
 }
 
-// Fields are a few bytes long; a plain loop beats a call of memchr for each.
-std::size_t FindTab(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\t') {
-            return i;
-        }
+bool IsDigit(char byte) {
+    return static_cast<unsigned char>(byte - '0') < 10;
+}
+
+// Finds the next TAB in `text` (npos when there is none) and tells whether
+// the bytes before it are all ASCII, in one pass: text fields are a few bytes
+// long, so a plain loop beats memchr and a second loop. A TAB must follow `text`.
+std::size_t ScanTextField(std::string_view text, bool& ascii) {
+    unsigned char high = 0;
+    std::size_t i = 0;
+    for (; text[i] != '\t'; ++i) {
+        high |= static_cast<unsigned char>(text[i]);
     }
-    return std::string_view::npos;
+    ascii = high < 0x80;
+    return i < text.size() ? i : std::string_view::npos;
 }
 
 class Converter {
@@ -104,26 +117,153 @@ public:
 
     bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
+    // Decodes from `in` into `out` as iconv does, both moved past what was
+    // done. Returns 0, or the errno of the fault.
+    int Convert(const char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft) {
+        // GB18030 has no shift states: only a failed call can leave the
+        // descriptor in another state than the initial one.
+        if (failed_) {
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+            failed_ = false;
+        }
+        char* next = const_cast<char*>(in);
+        failed_ = iconv(cd_, &next, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
+        in = next;
+        return failed_ ? errno : 0;
+    }
+
     // Appends the UTF-8 of `bytes` to `out`. Returns 0, or the errno of the
     // fault (EILSEQ, EINVAL for a cut character) with what came before it in `out`.
     int Decode(std::string_view bytes, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         const std::size_t start = out.size();
         // A GB18030 character takes at most twice its bytes in UTF-8 (FE 51 is U+20087).
         out.resize(start + bytes.size() * 2);
-        char* in = const_cast<char*>(bytes.data());
+        const char* in = bytes.data();
         std::size_t inLeft = bytes.size();
         char* outNext = out.data() + start;
         std::size_t outLeft = out.size() - start;
-        const int error =
-            iconv(cd_, &in, &inLeft, &outNext, &outLeft) == static_cast<std::size_t>(-1) ? errno
-                                                                                         : 0;
+        const int error = Convert(in, inLeft, outNext, outLeft);
         out.resize(static_cast<std::size_t>(outNext - out.data()));
         return error;
     }
 
 private:
     iconv_t cd_;
+    bool failed_ = false;
+};
+
+// The bytes of a UTF-8 sequence that starts with `first`; 0 when none can.
+int Utf8Length(unsigned char first) {
+    if (first < 0x80) {
+        return 1;
+    }
+    if (first < 0xC0) {
+        return 0;
+    }
+    return first < 0xE0 ? 2 : first < 0xF0 ? 3 : first < 0xF8 ? 4 : 0;
+}
+
+// The UTF-8 of every two-byte GB18030 character (lead byte 81-FE, trail byte
+// 40-FE) as iconv decodes it. Element names are made of these, and a look-up
+// costs far less than a call of iconv for each name. Built once for the
+// process (about half a millisecond), then only read.
+class TwoByteCharacters {
+public:
+    static const TwoByteCharacters& Get() {
+        static const TwoByteCharacters characters;
+        return characters;
+    }
+
+    // Appends the UTF-8 of `bytes` to `out` when they are ASCII and two-byte
+    // characters iconv takes; false otherwise, with `out` in any state.
+    bool Decode(std::string_view bytes, std::string& out) const {
+        for (std::size_t i = 0; i < bytes.size();) {
+            const auto lead = static_cast<unsigned char>(bytes[i]);
+            if (lead < 0x80) {
+                out.push_back(bytes[i]);
+                ++i;
+                continue;
+            }
+            if (i + 1 == bytes.size()) {
+                return false;
+            }
+            const std::uint32_t utf8 = At(lead, static_cast<unsigned char>(bytes[i + 1]));
+            if (utf8 == 0) {
+                return false;
+            }
+            const int length = Utf8Length(static_cast<unsigned char>(utf8));
+            for (int k = 0; k < length; ++k) {
+                out.push_back(static_cast<char>(utf8 >> (8 * k)));
+            }
+            i += 2;
+        }
+        return true;
+    }
+
+private:
+    static constexpr unsigned kFirstLead = 0x81;
+    static constexpr unsigned kLeads = 0xFE - kFirstLead + 1;
+    static constexpr unsigned kFirstTrail = 0x40;
+    static constexpr unsigned kTrails = 0xFE - kFirstTrail + 1;
+
+    TwoByteCharacters() {
+        Converter converter;
+        if (!converter.IsOpen()) {
+            return;
+        }
+        for (unsigned lead = kFirstLead; lead < kFirstLead + kLeads; ++lead) {
+            std::array<char, 2 * kTrails> row;
+            for (unsigned trail = 0; trail < kTrails; ++trail) {
+                row[2 * trail] = static_cast<char>(lead);
+                row[2 * trail + 1] = static_cast<char>(kFirstTrail + trail);
+            }
+            // The row goes to iconv in pieces between the pairs it refuses.
+            for (std::size_t pair = 0; pair < kTrails;) {
+                const char* const start = row.data() + 2 * pair;
+                const char* in = start;
+                std::size_t inLeft = row.size() - 2 * pair;
+                std::array<char, 4 * kTrails> decoded;
+                char* out = decoded.data();
+                std::size_t outLeft = decoded.size();
+                converter.Convert(in, inLeft, out, outLeft);
+                const auto pairs = static_cast<std::size_t>(in - start) / 2;
+                const auto size = static_cast<std::size_t>(out - decoded.data());
+                Store(lead, pair, pairs, std::string_view(decoded.data(), size));
+                pair += pairs + 1;
+            }
+        }
+    }
+
+    // Stores the UTF-8 of `count` characters from trail index `pair` on, if
+    // it comes out as one character each; otherwise they stay refused.
+    void Store(unsigned lead, std::size_t pair, std::size_t count, std::string_view utf8) {
+        std::array<std::uint32_t, kTrails> found{};
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const int length =
+                at < utf8.size() ? Utf8Length(static_cast<unsigned char>(utf8[at])) : 0;
+            if (length == 0 || utf8.size() - at < static_cast<std::size_t>(length)) {
+                return;
+            }
+            for (int b = 0; b < length; ++b) {
+                found[k] |= std::uint32_t{static_cast<unsigned char>(utf8[at + b])} << (8 * b);
+            }
+            at += static_cast<std::size_t>(length);
+        }
+        if (at == utf8.size()) {
+            std::copy_n(found.begin(), count, utf8_.begin() + (lead - kFirstLead) * kTrails + pair);
+        }
+    }
+
+    // The UTF-8 bytes of a character, the first in the lowest bits; 0 when
+    // iconv refuses the pair or it is no two-byte character.
+    std::uint32_t At(unsigned lead, unsigned trail) const {
+        lead -= kFirstLead;
+        trail -= kFirstTrail;
+        return lead < kLeads && trail < kTrails ? utf8_[lead * kTrails + trail] : 0;
+    }
+
+    std::array<std::uint32_t, kLeads * kTrails> utf8_{};
 };
 
 }  // namespace
@@ -158,51 +298,83 @@ public:
         }
         linePending_ = false;
 
-        std::string_view rest = line_;
-        for (int index = 0; index < kNumericFieldCount; ++index) {
-            const int field = index + 1;
-            const std::size_t tab = FindTab(rest);
-            StoreNumber(rest.substr(0, tab), field, kNumericFields[index], record);
-            if (tab == std::string_view::npos) {
-                Fail(field + 1,
-                     field < kNumericFieldCount
-                         ? "缺失：这一行只有 " + std::to_string(field) + " 个数字，要有 15 个"
-                         : std::string("缺失：15 个数字之后没有文本部分"));
-            }
-            rest.remove_prefix(tab + 1);
-        }
-
-        for (int tabs = 0; tabs < kTextPartTabs; ++tabs) {
-            const std::size_t tab = FindTab(rest);
-            if (tab == std::string_view::npos) {
-                Fail(kNumericFieldCount + tabs + 2,
-                     "缺失：文本部分只有 " + std::to_string(tabs) + " 个 TAB，要有九个");
-            }
-            StoreText(rest.substr(0, tab), kNumericFieldCount + tabs + 1,
-                      record.*kTextFields[tabs]);
-            rest.remove_prefix(tab + 1);
-        }
-        StoreText(rest, kNumericFieldCount + kTextPartTabs + 1, record.*kTextFields[kTextPartTabs]);
+        const char* next = line_.data();
+        const char* const end = next + line_.size();
+        ReadNumbers(next, end, record, std::make_index_sequence<kNumericFieldCount>());
+        ReadTexts(next, end, record, std::make_index_sequence<kTextPartTabs>());
+        const std::string_view rest(next, static_cast<std::size_t>(end - next));
+        StoreText(rest, IsAscii(rest), kNumericFieldCount + kTextPartTabs + 1,
+                  record.*kTextFields[kTextPartTabs]);
     }
 
 private:
+    // Each field gets a copy of the code that reads it, so that the branch
+    // predictor learns the lengths of each column on its own.
+    template <std::size_t... Index>
+    void ReadNumbers(const char*& next, const char* end, ElementRecord& record,
+                     std::index_sequence<Index...>) {
+        (ReadNumber<Index>(next, end, record), ...);
+    }
+
+    template <std::size_t... Index>
+    void ReadTexts(const char*& next, const char* end, ElementRecord& record,
+                   std::index_sequence<Index...>) {
+        (ReadText<Index>(next, end, record), ...);
+    }
+
+    // Reads numeric field Index (from 0) and moves `next` past its TAB.
+    template <std::size_t Index>
+    void ReadNumber(const char*& next, const char* end, ElementRecord& record) {
+        constexpr int field = Index + 1;
+        const char* fieldEnd = StorePlainNumber<Index>(next, record);
+        if (fieldEnd == nullptr) {
+            const std::string_view rest(next, static_cast<std::size_t>(end - next));
+            const std::size_t tab = rest.find('\t');
+            StoreNumber(rest.substr(0, tab), field, kNumericFields[Index], record);
+            fieldEnd = tab == std::string_view::npos ? end : next + tab;
+        }
+        if (fieldEnd == end) {
+            Fail(field + 1,
+                 field < kNumericFieldCount
+                     ? "缺失：这一行只有 " + std::to_string(field) + " 个数字，要有 15 个"
+                     : std::string("缺失：15 个数字之后没有文本部分"));
+        }
+        next = fieldEnd + 1;
+    }
+
+    // Reads text field Index (from 0) of the first nine and moves `next` past its TAB.
+    template <std::size_t Index>
+    void ReadText(const char*& next, const char* end, ElementRecord& record) {
+        const std::string_view rest(next, static_cast<std::size_t>(end - next));
+        bool ascii = false;
+        const std::size_t tab = ScanTextField(rest, ascii);
+        if (tab == std::string_view::npos) {
+            Fail(kNumericFieldCount + Index + 2,
+                 "缺失：文本部分只有 " + std::to_string(Index) + " 个 TAB，要有九个");
+        }
+        StoreText(std::string_view(next, tab), ascii, kNumericFieldCount + Index + 1,
+                  record.*kTextFields[Index]);
+        next += tab + 1;
+    }
+
     [[noreturn]] void Fail(int field, const std::string& problem) const {
         throw DataError(path_, lineNumber_, field, problem);
     }
 
     // Moves line_ to the next line without its line end; false at the end of
     // the file. A line that runs past the end of the buffer is gathered in
-    // longLine_, up to the limit.
+    // longLine_, up to the limit. A TAB is written after the line, so that
+    // the fields are read without checking for its end at every byte.
     bool NextLine() {
         longLine_.clear();
         bool spilled = false;
+        char* start = nullptr;
+        std::size_t length = 0;
         for (;;) {
             if (begin_ == end_ && !Fill()) {
                 if (!spilled) {
                     return false;
                 }
-                ++lineNumber_;
-                line_ = longLine_;
                 break;
             }
             const std::string_view available(buffer_.data() + begin_, end_ - begin_);
@@ -218,19 +390,27 @@ private:
                 begin_ = end_;
                 continue;
             }
-            ++lineNumber_;
-            begin_ += lineFeed + 1;
             if (spilled) {
                 longLine_.append(available.substr(0, lineFeed));
-                line_ = longLine_;
             } else {
-                line_ = available.substr(0, lineFeed);
+                // The line feed is where the TAB goes.
+                start = buffer_.data() + begin_;
+                length = lineFeed;
             }
+            begin_ += lineFeed + 1;
             break;
         }
-        if (!line_.empty() && line_.back() == '\r') {
-            line_.remove_suffix(1);
+        ++lineNumber_;
+        if (spilled) {
+            longLine_ += '\t';
+            start = longLine_.data();
+            length = longLine_.size() - 1;
         }
+        if (length > 0 && start[length - 1] == '\r') {
+            --length;
+        }
+        start[length] = '\t';
+        line_ = std::string_view(start, length);
         if (line_.size() > kMaxLineLength) {
             Fail(0, "太长，超过 1 MiB");
         }
@@ -256,6 +436,62 @@ private:
                 throw DataError(path_, 0, 0, "读取失败：" + OsReason(errno));
             }
         }
+    }
+
+    // Stores numeric field Index from `next` when it has the form nearly all
+    // have: an optional minus and digits, at most four of them for an
+    // integer; for a single up to 15 with an optional point among them, or
+    // nothing. Returns the TAB after it, or null for any other form, which
+    // StoreNumber then judges. The value is the one ParseNumber gives: up to
+    // 15 digits it also divides them by one power of ten.
+    template <std::size_t Index>
+    static const char* StorePlainNumber(const char* next, ElementRecord& record) {
+        constexpr NumericField target = kNumericFields[Index];
+        // No checks for the end of the line: a TAB follows it.
+        const char* const start = next;
+        const bool negative = *next == '-';
+        next += negative ? 1 : 0;
+        std::uint64_t digits = 0;
+        const char* const integerStart = next;
+        for (; IsDigit(*next); ++next) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*next - '0');
+        }
+        const auto integerDigits = next - integerStart;
+        if constexpr (target.Integer != nullptr) {
+            if (*next != '\t' || integerDigits == 0 || integerDigits > 4) {
+                return nullptr;
+            }
+            const auto whole = static_cast<int16_t>(digits);
+            record.*target.Integer = negative ? static_cast<int16_t>(-whole) : whole;
+        } else {
+            int fractionDigits = 0;
+            if (*next == '.') {
+                const char* const fractionStart = ++next;
+                for (; IsDigit(*next); ++next) {
+                    digits = digits * 10 + static_cast<std::uint64_t>(*next - '0');
+                }
+                fractionDigits = static_cast<int>(next - fractionStart);
+            }
+            if (*next != '\t') {
+                return nullptr;
+            }
+            const auto digitCount = integerDigits + fractionDigits;
+            if (digitCount == 0) {
+                if (next != start) {
+                    return nullptr;
+                }
+                record.*target.Single = std::numeric_limits<float>::quiet_NaN();
+                return next;
+            }
+            if (digitCount > 15) {
+                return nullptr;
+            }
+            static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+            record.*target.Single = static_cast<float>(negative ? -magnitude : magnitude);
+        }
+        return next;
     }
 
     void StoreNumber(std::string_view text, int field, const NumericField& target,
@@ -287,9 +523,23 @@ private:
         }
     }
 
-    void StoreText(std::string_view bytes, int field, std::string& target) {
-        if (IsAscii(bytes)) {
-            target.assign(bytes);
+    void StoreText(std::string_view bytes, bool ascii, int field, std::string& target) {
+        target.clear();
+        if (!ascii) {
+            StoreDecoded(bytes, field, target);
+        } else if (bytes.size() > kShortText) {
+            target.append(bytes.data(), bytes.size());
+        } else {
+            for (const char byte : bytes) {
+                target.push_back(byte);
+            }
+        }
+    }
+
+    // Kept out of line, so that StoreText stays small enough to inline in
+    // each field's code: nearly all fields are ASCII.
+    [[gnu::noinline]] void StoreDecoded(std::string_view bytes, int field, std::string& target) {
+        if (TwoByteCharacters::Get().Decode(bytes, target)) {
             return;
         }
         target.clear();
@@ -329,12 +579,15 @@ private:
     const std::string path_;
     FileDescriptor fd_;
     Converter converter_;
-    std::array<char, kBufferSize> buffer_{};
+    // Left uninitialised: read() fills what is used, and clearing 64 KiB
+    // showed in every scan.
+    std::array<char, kBufferSize> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool endOfFile_ = false;
     std::string longLine_;
-    // The current line, in buffer_ or longLine_; valid until the next NextLine.
+    // The current line, in buffer_ or longLine_, followed by a TAB; valid
+    // until the next NextLine.
     std::string_view line_;
     // AtEnd has found line_ and it has not been read yet.
     bool linePending_ = false;
