@@ -149,8 +149,9 @@ private:
 };
 
 Plot::Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(double)> toolTipAtX)
-    : QChartView(parent), toolTipAtX_(std::move(toolTipAtX)), chart_(new QChart) {
-    setChart(chart_);
+    // Given to the constructor, the chart is the view's to delete; set later,
+    // it would leave the view's default chart behind, never deleted.
+    : QChartView(new QChart, parent), toolTipAtX_(std::move(toolTipAtX)), chart_(chart()) {
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
 
