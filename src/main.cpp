@@ -8,6 +8,7 @@
 
 #include "platform/FatalError.h"
 #include "platform/FirstPaint.h"
+#include "platform/Fonts.h"
 #include "table/mod_PeriodicTable.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::Application app(argc, argv);
+    const platform::FontConfigurationLoader fonts;
     // The interface is Chinese whatever the desktop's language: Qt's own texts
     // (context menus of the combo boxes) and the web engine's pages too.
     const QLocale chinese(QLocale::Chinese, QLocale::China);

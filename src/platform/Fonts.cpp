@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QStringList>
 
 namespace platform {
@@ -26,6 +28,12 @@ QFont MakeFont(const QString& face, double pointSize, bool bold) {
 
 QFont DefaultFont() {
     return MakeFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+FontConfigurationLoader::FontConfigurationLoader() : thread_([] { FcInit(); }) {}
+
+FontConfigurationLoader::~FontConfigurationLoader() {
+    thread_.join();
 }
 
 }  // namespace platform

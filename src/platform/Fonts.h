@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace platform {
 
@@ -12,5 +13,20 @@ QFont MakeFont(const QString& face, double pointSize, bool bold = false);
 
 // The forms' default face for controls whose font is not given.
 QFont DefaultFont();
+
+// Loads the system's font configuration (fontconfig) on a thread of its own
+// while the windows are being built: the first text drawn would otherwise
+// wait some 8 ms for it. Fontconfig is thread-safe, and whichever thread comes
+// second finds the configuration loaded. The thread is joined on destruction.
+class FontConfigurationLoader {
+public:
+    FontConfigurationLoader();
+    ~FontConfigurationLoader();
+    FontConfigurationLoader(const FontConfigurationLoader&) = delete;
+    FontConfigurationLoader& operator=(const FontConfigurationLoader&) = delete;
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace platform
