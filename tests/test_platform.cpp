@@ -97,6 +97,15 @@ struct ShownForm {
     ProbeForm form{activation, events};
 };
 
+// A red frame of 100 by 100 pixels for controls to be drawn on.
+struct RedGround {
+    RedGround() {
+        frame.Move(0, 0, 1500, 1500);
+        frame.SetBackColor(kRed);
+    }
+    platform::Frame frame{nullptr};
+};
+
 QColor PixelAt(QWidget& widget, QPoint point) {
     return widget.grab().toImage().pixelColor(point);
 }
@@ -382,9 +391,8 @@ void TestPlatform::labelBackAndBorder() {
     QFETCH(QColor, corner);
     QFETCH(QColor, inside);
 
-    platform::Frame parent(nullptr);
-    parent.Move(0, 0, 1500, 1500);
-    parent.SetBackColor(kRed);
+    RedGround ground;
+    platform::Frame& parent = ground.frame;
     Label label(&parent);
     label.Move(150, 150, 900, 600);  // 10, 10, 60 x 40 px
     label.SetCaption(QStringLiteral("Fe"));
@@ -418,9 +426,8 @@ void TestPlatform::imagePicture() {
     QFETCH(float, twips);
     QFETCH(QString, source);
 
-    platform::Frame parent(nullptr);
-    parent.Move(0, 0, 1500, 1500);
-    parent.SetBackColor(kRed);
+    RedGround ground;
+    platform::Frame& parent = ground.frame;
     platform::Image image(&parent);
     image.Move(0, 0, twips, twips);
     image.SetPicture(resource);
