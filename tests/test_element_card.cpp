@@ -8,14 +8,12 @@
 #include "platform/Colors.h"
 #include "support/DataFolder.h"
 #include "support/Pointer.h"
+#include "support/TestColors.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kOrange = 0x0080FF;
 const QString kNoValue = QStringLiteral("\u2014");
 
 RecordText Iron() {

@@ -7,14 +7,13 @@
 #include "platform/Colors.h"
 #include "support/DataFolder.h"
 #include "support/Pointer.h"
+#include "support/TestColors.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
 
 constexpr int32_t kHighlighted = 0x0080FAFF;
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
 
 QList<RecordText> ThreePhases() {
     return {Element(26, "Fe", "铁", "S"), Element(8, "O", "氧", "G"), Element(80, "Hg", "汞", "L")};

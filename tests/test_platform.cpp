@@ -26,6 +26,7 @@
 #include "platform/Twips.h"
 #include "platform/WebPane.h"
 #include "support/MessageBoxAnswer.h"
+#include "support/TestColors.h"
 
 using platform::ActivationTracker;
 using platform::ControlArray;
@@ -36,11 +37,6 @@ using platform::Label;
 Q_DECLARE_METATYPE(platform::MsgBoxButtons)
 
 namespace {
-
-// Colours as the forms give them, 0x00BBGGRR.
-constexpr int32_t kRed = 0x000000FF;
-constexpr int32_t kGreen = 0x0000FF00;
-constexpr int32_t kBlue = 0x00FF0000;
 
 // The non-client part a form has without a window manager.
 constexpr int kFallbackFrameWidth = 6;

@@ -8,14 +8,11 @@
 #include "platform/Colors.h"
 #include "support/DataFolder.h"
 #include "support/ProgramRun.h"
+#include "support/TestColors.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
-
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kOrange = 0x0080FF;
 
 QList<RecordText> ThreeElements() {
     return {Element(1, "H", "氢", "G"), Element(26, "Fe", "铁", "S"), Element(80, "Hg", "汞", "L")};

@@ -123,19 +123,15 @@ private:
         }
     }
 
-    int RowCount() const { return static_cast<int>(labels_.size()); }
-    int ColumnCount() const { return static_cast<int>(columns_.size()); }
-    void RebuildSeries();
-    void RebuildValueAxis();
-    void RebuildRowAxis();
-    int RowLabelStep() const;
+    void RebuildSeries(const ChartGrid& grid);
+    void RebuildValueAxis(const ChartGrid& grid);
+    void RebuildRowAxis(const ChartGrid& grid);
+    int RowLabelStep(const ChartGrid& grid) const;
     // Pixels per row, judged from the plot's width before the chart has been
     // laid out.
-    double RowWidth() const;
+    double RowWidth(int rowCount) const;
 
     const std::function<QString(double)> toolTipAtX_;
-    std::vector<QString> labels_;
-    std::vector<std::vector<std::optional<double>>> columns_;
     QChart* chart_;
     QCategoryAxis* rowAxis_;
     QValueAxis* valueAxis_;
@@ -208,12 +204,10 @@ void Plot::drawBackground(QPainter* painter, const QRectF& exposed) {
 }
 
 void Plot::Show(const ChartGrid& grid) {
-    labels_ = grid.Labels;
-    columns_ = grid.Columns;
-    RebuildSeries();
-    RebuildValueAxis();
-    RebuildRowAxis();
-    chart_->legend()->setVisible(ColumnCount() > 1);
+    RebuildSeries(grid);
+    RebuildValueAxis(grid);
+    RebuildRowAxis(grid);
+    chart_->legend()->setVisible(grid.ColumnCount() > 1);
     // The chart's layout and the scene's updates would each come back later
     // as posted events and paint the chart again; taken now, the window's
     // next paint shows the new chart once.
@@ -221,24 +215,24 @@ void Plot::Show(const ChartGrid& grid) {
     QCoreApplication::sendPostedEvents(chart_->scene(), QEvent::MetaCall);
 }
 
-void Plot::RebuildSeries() {
+void Plot::RebuildSeries(const ChartGrid& grid) {
     // Markers as large as the rows leave room for: about 5 pixels across for
     // 109 rows, 10 for a handful (the marker size is about half the diameter).
-    const double markerSize = std::clamp(RowWidth() / 2.5, 2.0, 4.0);
-    while (static_cast<int>(segments_.size()) > ColumnCount()) {
+    const double markerSize = std::clamp(RowWidth(grid.RowCount()) / 2.5, 2.0, 4.0);
+    while (static_cast<int>(segments_.size()) > grid.ColumnCount()) {
         for (QLineSeries* series : segments_.back()) {
             chart_->removeSeries(series);
             delete series;
         }
         segments_.pop_back();
     }
-    for (int column = 1; column <= ColumnCount(); ++column) {
+    for (int column = 1; column <= grid.ColumnCount(); ++column) {
         if (static_cast<int>(segments_.size()) < column) {
             segments_.emplace_back();
         }
         std::vector<QList<QPointF>> runs(1);
-        const auto& values = columns_[column - 1];
-        for (int row = 1; row <= RowCount(); ++row) {
+        const auto& values = grid.Columns[column - 1];
+        for (int row = 1; row <= grid.RowCount(); ++row) {
             if (const auto& value = values[row - 1]) {
                 runs.back().append(QPointF(row, *value));
             } else if (!runs.back().isEmpty()) {
@@ -276,10 +270,10 @@ void Plot::RebuildSeries() {
     }
 }
 
-void Plot::RebuildValueAxis() {
+void Plot::RebuildValueAxis(const ChartGrid& grid) {
     std::optional<double> low;
     std::optional<double> high;
-    for (const auto& values : columns_) {
+    for (const auto& values : grid.Columns) {
         for (const auto& value : values) {
             if (value) {
                 low = std::min(low.value_or(*value), *value);
@@ -306,42 +300,42 @@ void Plot::RebuildValueAxis() {
     }
 }
 
-int Plot::RowLabelStep() const {
+int Plot::RowLabelStep(const ChartGrid& grid) const {
     const QFontMetrics metrics(rowAxis_->labelsFont());
     int widest = 0;
-    for (int row = 1; row <= RowCount(); ++row) {
-        widest = std::max(widest, metrics.horizontalAdvance(labels_[row - 1]));
+    for (int row = 1; row <= grid.RowCount(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(grid.Labels[row - 1]));
     }
     // The axis centres a label on its row and cuts it short at half the way
     // to the next one.
-    const double rowWidth = RowWidth();
+    const double rowWidth = RowWidth(grid.RowCount());
     for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000}) {
         if (rowWidth * step >= 2 * widest + kRowLabelGap) {
             return step;
         }
     }
-    return RowCount();
+    return grid.RowCount();
 }
 
-double Plot::RowWidth() const {
+double Plot::RowWidth(int rowCount) const {
     const int plotWidth =
         std::max(width() - kChartMargins.left() - kChartMargins.right() - kValueLabelsWidth, 100);
-    return static_cast<double>(plotWidth) / RowCount();
+    return static_cast<double>(plotWidth) / rowCount;
 }
 
-void Plot::RebuildRowAxis() {
-    const int step = RowLabelStep();
+void Plot::RebuildRowAxis(const ChartGrid& grid) {
+    const int step = RowLabelStep(grid);
     QStringList labels;
-    for (int row = 1; row <= RowCount(); row += step) {
+    for (int row = 1; row <= grid.RowCount(); row += step) {
         // The axis drops a label it already holds; zero-width spaces keep
         // repeated row labels apart.
-        QString label = labels_[row - 1];
+        QString label = grid.Labels[row - 1];
         while (labels.contains(label)) {
             label += QChar(0x200B);
         }
         labels << label;
     }
-    rowAxis_->setRange(0.5, RowCount() + 0.5);
+    rowAxis_->setRange(0.5, grid.RowCount() + 0.5);
     if (labels == rowAxisLabels_) {
         return;
     }

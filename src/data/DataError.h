@@ -12,8 +12,8 @@ public:
     DataError(std::string file, long line, int field, const std::string& problem);
 
     const std::string& File() const { return file_; }
-    long Line() const { return line_; }    // 0: not about one line
-    int Field() const { return field_; }   // 0: not about one field
+    long Line() const { return line_; }   // 0: not about one line
+    int Field() const { return field_; }  // 0: not about one field
 
 private:
     std::string file_;

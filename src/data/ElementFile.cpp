@@ -442,8 +442,8 @@ private:
     // have: an optional minus and digits, at most four of them for an
     // integer; for a single up to 15 with an optional point among them, or
     // nothing. Returns the TAB after it, or null for any other form, which
-    // StoreNumber then judges. The value is the one ParseNumber gives: up to
-    // 15 digits it also divides them by one power of ten.
+    // StoreNumber then judges. The value is the one ParseNumber gives, both
+    // converting through ScaledDecimal.
     template <std::size_t Index>
     static const char* StorePlainNumber(const char* next, ElementRecord& record) {
         constexpr NumericField target = kNumericFields[Index];
@@ -486,9 +486,7 @@ private:
             if (digitCount > 15) {
                 return nullptr;
             }
-            static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            const double magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+            const double magnitude = ScaledDecimal(digits, -fractionDigits);
             record.*target.Single = static_cast<float>(negative ? -magnitude : magnitude);
         }
         return next;

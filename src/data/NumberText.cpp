@@ -163,16 +163,9 @@ bool ParseNumber(std::string_view text, double& value) {
         value = negative ? -0.0 : 0.0;
         return true;
     }
-    // Up to 15 digits and a power of ten up to 10^22 are exact in a double,
-    // so one multiplication or division rounds correctly.
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const long power = decimalExponent + exponent;
     if (significantDigits <= 15 && power >= -22 && power <= 22) {
-        const auto whole = static_cast<double>(mantissa);
-        const double magnitude =
-            power >= 0 ? whole * kPowersOfTen[power] : whole / kPowersOfTen[-power];
+        const double magnitude = ScaledDecimal(mantissa, static_cast<int>(power));
         value = negative ? -magnitude : magnitude;
         return true;
     }

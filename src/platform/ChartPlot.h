@@ -15,6 +15,9 @@ struct ChartGrid {
     std::vector<QString> Labels;
     // Per series, from series 1: the value of each row, if it has one.
     const std::vector<std::vector<std::optional<double>>>& Columns;
+
+    int RowCount() const { return static_cast<int>(Labels.size()); }
+    int ColumnCount() const { return static_cast<int>(Columns.size()); }
 };
 
 // Series are named by their number, in the legend and in tool tips alike.
