@@ -4,11 +4,14 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QShowEvent>
 #include <algorithm>
 
 #include "Colors.h"
 #include "Fonts.h"
 #include "Twips.h"
+#include "WindowFrame.h"
 
 namespace platform {
 
@@ -26,6 +29,23 @@ constexpr int kFallbackToolTitle = 15;
 bool HasWindowManagerFrames() {
     return QGuiApplication::platformName() != QLatin1String("offscreen");
 }
+
+// Painted in the form's back colour in front of every control; the pointer
+// over it counts as over the form.
+class BackgroundStrip : public QWidget {
+public:
+    BackgroundStrip(QWidget* form, const int32_t& color) : QWidget(form), color_(color) {
+        setMouseTracking(true);
+        // In front of the native windows of controls (the web pane) too.
+        setAttribute(Qt::WA_NativeWindow);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), ToQColor(color_)); }
+
+private:
+    const int32_t& color_;
+};
 
 }  // namespace
 
@@ -68,6 +88,9 @@ void Form::SetBorder(Border border, bool showInTaskbar) {
 }
 
 Form::Margins Form::NonClient() const {
+    if (frame_) {
+        return *frame_;
+    }
     if (isVisible() && HasWindowManagerFrames()) {
         const QRect outer = frameGeometry();
         const QRect inner = geometry();
@@ -82,29 +105,70 @@ Form::Margins Form::NonClient() const {
 
 void Form::SetClientSize(float widthTwips, float heightTwips) {
     const Margins frame = NonClient();
+    clientWidth_ = widthTwips;
+    clientHeight_ = heightTwips;
+    widthIsClient_ = heightIsClient_ = true;
     width_ = widthTwips + ToTwips(frame.left + frame.right);
     height_ = heightTwips + ToTwips(frame.top + frame.bottom);
     ApplySize();
 }
 
+void Form::SetClientPosition(float leftTwips, float topTwips) {
+    clientLeft_ = leftTwips;
+    clientTop_ = topTwips;
+    leftIsClient_ = topIsClient_ = true;
+    // Without a window manager there is no frame to step back over.
+    left_ = frame_ ? leftTwips - ToTwips(frame_->left) : leftTwips;
+    top_ = frame_ ? topTwips - ToTwips(frame_->top) : topTwips;
+    ApplyPosition();
+}
+
 void Form::SetLeft(float twips) {
     left_ = twips;
+    leftIsClient_ = false;
     ApplyPosition();
 }
 
 void Form::SetTop(float twips) {
     top_ = twips;
+    topIsClient_ = false;
     ApplyPosition();
 }
 
 void Form::SetWidth(float twips) {
     width_ = twips;
+    widthIsClient_ = false;
     ApplySize();
 }
 
 void Form::SetHeight(float twips) {
     height_ = twips;
+    heightIsClient_ = false;
     ApplySize();
+}
+
+void Form::TakeWindowManagerFrame() {
+    const std::optional<QMargins> extents = RequestFrameExtents(windowHandle());
+    if (!extents) {
+        return;
+    }
+    frame_ = Margins{extents->left(), extents->top(), extents->right(), extents->bottom()};
+    const float across = ToTwips(frame_->left + frame_->right);
+    const float down = ToTwips(frame_->top + frame_->bottom);
+    if (widthIsClient_) {
+        width_ = clientWidth_ + across;
+    }
+    if (heightIsClient_) {
+        height_ = clientHeight_ + down;
+    }
+    if (leftIsClient_) {
+        left_ = clientLeft_ - ToTwips(frame_->left);
+    }
+    if (topIsClient_) {
+        top_ = clientTop_ - ToTwips(frame_->top);
+    }
+    ApplySize();
+    ApplyPosition();
 }
 
 void Form::ApplySize() {
@@ -120,11 +184,50 @@ void Form::ApplySize() {
         setFixedSize(client);
     }
     applying_ = false;
+    CoverBeyondDesign(client);
+}
+
+void Form::CoverBeyondDesign(const QSize& client) {
+    // A fixed window laid out for a thicker frame than the window manager's
+    // shows a strip more of its client area for the same outer size (the
+    // collapsed table window would show the top of its chart): that strip
+    // stays in the window's colour, as the design has it.
+    QSize designed = client;
+    if (frame_ && border_ != Border::Sizable) {
+        const int title = border_ == Border::FixedToolWindow ? kFallbackToolTitle : kFallbackTitle;
+        if (!widthIsClient_) {
+            designed.setWidth(std::max(1, ToPixels(width_) - 2 * kFallbackBorder));
+        }
+        if (!heightIsClient_) {
+            designed.setHeight(std::max(1, ToPixels(height_) - 2 * kFallbackBorder - title));
+        }
+    }
+    const QRegion beyond = QRegion(QRect(QPoint(), client)) - QRegion(QRect(QPoint(), designed));
+    if (beyond.isEmpty()) {
+        if (beyondDesign_ != nullptr) {
+            beyondDesign_->hide();
+        }
+        return;
+    }
+    if (beyondDesign_ == nullptr) {
+        beyondDesign_ = new BackgroundStrip(this, backColor_);
+    }
+    beyondDesign_->setGeometry(beyond.boundingRect());
+    beyondDesign_->setMask(beyond.translated(-beyond.boundingRect().topLeft()));
+    beyondDesign_->raise();
+    beyondDesign_->show();
 }
 
 void Form::ApplyPosition() {
     applying_ = true;
-    move(ToPixels(left_), ToPixels(top_));
+    if (frame_) {
+        // Placed by its client area, which leaves nothing to what Qt may
+        // still believe of the frame before the window is mapped.
+        setGeometry(
+            QRect(QPoint(ToPixels(left_) + frame_->left, ToPixels(top_) + frame_->top), size()));
+    } else {
+        move(ToPixels(left_), ToPixels(top_));
+    }
     applying_ = false;
 }
 
@@ -175,6 +278,15 @@ void Form::paintEvent(QPaintEvent*) {
     }
 }
 
+void Form::showEvent(QShowEvent* event) {
+    // Asked before the first map, while the window can still take its size
+    // and place without the user seeing it move.
+    if (!event->spontaneous() && !frame_ && HasWindowManagerFrames()) {
+        TakeWindowManagerFrame();
+    }
+    QWidget::showEvent(event);
+}
+
 void Form::resizeEvent(QResizeEvent* event) {
     if (!applying_) {
         // Resized by the user or the window manager: the outer size follows,
@@ -184,10 +296,13 @@ void Form::resizeEvent(QResizeEvent* event) {
         const int outerHeight = height() + frame.top + frame.bottom;
         if (ToPixels(width_) != outerWidth) {
             width_ = ToTwips(outerWidth);
+            widthIsClient_ = false;
         }
         if (ToPixels(height_) != outerHeight) {
             height_ = ToTwips(outerHeight);
+            heightIsClient_ = false;
         }
+        CoverBeyondDesign(size());
     }
     QWidget::resizeEvent(event);
     Resize();

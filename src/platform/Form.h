@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -42,8 +43,11 @@ public:
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     void SetBackColor(int32_t color);
     void SetBorder(Border border, bool showInTaskbar = true);
-    // The client area as designed; the outer size follows from it.
+    // The client area as designed; the outer size follows from it, with the
+    // frame the window manager really gives once that is known.
     void SetClientSize(float widthTwips, float heightTwips);
+    // Places the client area (not the frame) at the designed position.
+    void SetClientPosition(float leftTwips, float topTwips);
 
     float Left() const { return left_; }
     float Top() const { return top_; }
@@ -68,6 +72,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -79,13 +84,24 @@ private:
         int left, top, right, bottom;
     };
     Margins NonClient() const;
+    void TakeWindowManagerFrame();
     void ApplySize();
     void ApplyPosition();
+    void CoverBeyondDesign(const QSize& client);
     void EnsureDrawingCovers(const QSize& size);
 
     ActivationTracker& activation_;
     Border border_ = Border::Sizable;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    // What the form last asked for, client area or outer frame, so that the
+    // same request is kept when the real frame becomes known.
+    float clientWidth_ = 0, clientHeight_ = 0, clientLeft_ = 0, clientTop_ = 0;
+    bool widthIsClient_ = false, heightIsClient_ = false;
+    bool leftIsClient_ = false, topIsClient_ = false;
+    // The window manager's frame, asked for before the window is first mapped.
+    std::optional<Margins> frame_;
+    // Covers client area that a frame thinner than the designed one uncovers.
+    QWidget* beyondDesign_ = nullptr;
     int32_t backColor_;
     int16_t fillStyle_ = 1;  // transparent
     int32_t fillColor_ = 0;

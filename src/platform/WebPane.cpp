@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 
 #include "Modules.h"
@@ -84,6 +85,19 @@ void WebPane::resizeEvent(QResizeEvent* event) {
     Control<QWidget>::resizeEvent(event);
 }
 
+bool WebPane::eventFilter(QObject* watched, QEvent* event) {
+    // The view's window is made anew once the engine's first frame needs
+    // OpenGL; each new one goes into the pane before it is shown.
+    if (event->type() == QEvent::WinIdChange && watched == impl_->view) {
+        QWindow* const window = impl_->view->windowHandle();
+        winId();
+        if (window != nullptr && window->parent() != windowHandle()) {
+            window->setParent(windowHandle());
+        }
+    }
+    return Control<QWidget>::eventFilter(watched, event);
+}
+
 void WebPane::StartEngine() {
     // Without OpenGL or without the view's module the pane stays blank; the
     // rest of the window works.
@@ -97,10 +111,18 @@ void WebPane::StartEngine() {
     if (create == nullptr) {
         return;
     }
+    // The engine draws through OpenGL. As a child widget it would switch the
+    // whole window to an OpenGL surface, which Qt does by destroying and
+    // re-creating the window under the window manager's eyes. As a window of
+    // its own, embedded in the pane's native window, it leaves the form's
+    // window as it is.
     QWidget* view = create(this);
+    view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    impl_->view = view;
+    view->installEventFilter(this);
+    view->winId();
     view->setGeometry(rect());
     view->show();
-    impl_->view = view;
     if (!impl_->address.isEmpty()) {
         view->setProperty("url", QUrl::fromUserInput(impl_->address));
     }

@@ -105,8 +105,7 @@ frm_PeriodicTable::frm_PeriodicTable(mod_PeriodicTable& module)
     SetFillStyle(0);
     SetFillColor(platform::kDesktopMenu);
     SetClientSize(12105, 8445);
-    SetLeft(2310);
-    SetTop(1245);
+    SetClientPosition(2310, 1245);
 
     // Created back to front: later siblings lie in front.
     CreateGroupShapes();
