@@ -2,7 +2,9 @@
 # (tools/render_pictures.cpp), at the size the windows show them and at twice
 # that for high-density screens; the window icon, set after the first paint,
 # into PNG at the sizes desktops ask for.
-add_executable(render_pictures ${PROJECT_SOURCE_DIR}/tools/render_pictures.cpp)
+add_executable(render_pictures ${PROJECT_SOURCE_DIR}/tools/render_pictures.cpp
+    ${PROJECT_SOURCE_DIR}/src/platform/RuntimeFolder.cpp)
+target_include_directories(render_pictures PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(render_pictures PRIVATE Qt6::Gui Qt6::Svg)
 # A build tool: no sanitizers, whose leak report at exit would fail the build.
 set_target_properties(render_pictures PROPERTIES COMPILE_OPTIONS "-Wall;-Wextra" LINK_OPTIONS "")

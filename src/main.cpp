@@ -9,9 +9,11 @@
 #include "platform/FatalError.h"
 #include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
+#include "platform/QuietOutput.h"
 #include "table/mod_PeriodicTable.h"
 
 int main(int argc, char** argv) {
+    platform::QuietenToolkitOutput();
     if (!platform::PrepareApplication()) {
         return 2;
     }

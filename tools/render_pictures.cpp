@@ -15,6 +15,8 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+#include "platform/QuietOutput.h"
+
 int main(int argc, char** argv) {
     if (argc < 4 || argc % 2 != 0) {
         std::fprintf(stderr, "usage: %s PICTURE.svg OUT SIZE [OUT SIZE]...\n", argv[0]);
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     }
     // Text in a picture needs the fonts, which need an application; no screen is.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::ProvideRuntimeFolder();
     QGuiApplication app(argc, argv);
     const QString picture = QString::fromLocal8Bit(argv[1]);
     QSvgRenderer renderer(picture);

@@ -1,5 +1,6 @@
 #include "WebPane.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QPainter>
@@ -31,7 +32,6 @@ bool ShareGraphicsContext() {
     }
     context->setParent(QCoreApplication::instance());
     qt_gl_set_global_share_context(context.release());
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return true;
 }
 
@@ -86,16 +86,34 @@ void WebPane::resizeEvent(QResizeEvent* event) {
 }
 
 bool WebPane::eventFilter(QObject* watched, QEvent* event) {
-    // The view's window is made anew once the engine's first frame needs
-    // OpenGL; each new one goes into the pane before it is shown.
-    if (event->type() == QEvent::WinIdChange && watched == impl_->view) {
+    if (watched != impl_->view) {
+        return Control<QWidget>::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ChildAdded && !impl_->view->testAttribute(Qt::WA_WState_Created) &&
+        static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+        // The engine's drawing surface has joined the view: its window made
+        // now is made for OpenGL at once, and need not be made anew.
+        QTimer::singleShot(0, this, [this] { ShowView(); });
+    } else if (event->type() == QEvent::WinIdChange) {
+        // Should the view's window still be made anew, the new one goes into
+        // the pane before it is shown.
         QWindow* const window = impl_->view->windowHandle();
-        winId();
         if (window != nullptr && window->parent() != windowHandle()) {
             window->setParent(windowHandle());
         }
     }
     return Control<QWidget>::eventFilter(watched, event);
+}
+
+void WebPane::ShowView() {
+    QWidget* const view = impl_->view;
+    if (view == nullptr || view->isVisible()) {
+        return;
+    }
+    winId();
+    view->winId();
+    view->setGeometry(rect());
+    view->show();
 }
 
 void WebPane::StartEngine() {
@@ -120,9 +138,6 @@ void WebPane::StartEngine() {
     view->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     impl_->view = view;
     view->installEventFilter(this);
-    view->winId();
-    view->setGeometry(rect());
-    view->show();
     if (!impl_->address.isEmpty()) {
         view->setProperty("url", QUrl::fromUserInput(impl_->address));
     }

@@ -29,6 +29,7 @@ protected:
 
 private:
     void StartEngine();
+    void ShowView();
 
     class Impl;
     std::unique_ptr<Impl> impl_;
