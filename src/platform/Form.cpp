@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +24,8 @@ namespace {
 constexpr int kFallbackBorder = 3;
 constexpr int kFallbackTitle = 16;
 constexpr int kFallbackToolTitle = 15;
+// How long a size asked of the window manager may take to come back.
+constexpr qint64 kRequestSettles = 500;
 
 // The offscreen platform makes up a 2-pixel frame of its own once a window is
 // shown; taking it would change the outer size between before and after show.
@@ -167,8 +170,14 @@ void Form::TakeWindowManagerFrame() {
     if (topIsClient_) {
         top_ = clientTop_ - ToTwips(frame_->top);
     }
+    const QSize clientBefore = size();
     ApplySize();
     ApplyPosition();
+    // The outer size changed while the client area kept its size: no resize
+    // event comes, but the form lays itself out by its outer size.
+    if (size() == clientBefore) {
+        Resize();
+    }
 }
 
 void Form::ApplySize() {
@@ -184,6 +193,10 @@ void Form::ApplySize() {
         setFixedSize(client);
     }
     applying_ = false;
+    if (frame_ && testAttribute(Qt::WA_WState_Created)) {
+        requestedClient_ = client;
+        requested_.start();
+    }
     CoverBeyondDesign(client);
 }
 
@@ -288,7 +301,14 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
-    if (!applying_) {
+    // The window manager may still report sizes from before the one asked
+    // for last; those are not the user's doing.
+    const bool stale = requested_.isValid() && size() != requestedClient_ &&
+                       requested_.elapsed() < kRequestSettles;
+    if (size() == requestedClient_) {
+        requested_.invalidate();
+    }
+    if (!applying_ && !stale) {
         // Resized by the user or the window manager: the outer size follows,
         // unless the twips already held round to this very size.
         const Margins frame = NonClient();

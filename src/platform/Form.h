@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -100,6 +101,9 @@ private:
     bool leftIsClient_ = false, topIsClient_ = false;
     // The window manager's frame, asked for before the window is first mapped.
     std::optional<Margins> frame_;
+    // The client size last asked of the window manager, and since when.
+    QSize requestedClient_;
+    QElapsedTimer requested_;
     // Covers client area that a frame thinner than the designed one uncovers.
     QWidget* beyondDesign_ = nullptr;
     int32_t backColor_;
