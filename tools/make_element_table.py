@@ -11,12 +11,12 @@ table Data/corrections.tsv, which names its handbook and its reason. For each
 field the first source in the field's order wins, unless every other source
 disagrees with it and those others agree among themselves (then the majority
 wins). The value is then compared with every independent source that has one;
-a difference above the field's tolerance that no correction settles stops the
-run. A value no source has stays empty.
+a difference above the field's tolerance stops the run unless a correction
+settles it or more independent sources confirm the value than contradict it.
+A value no source has stays empty.
 """
 
 import argparse
-import csv
 import gettext
 import json
 import os
