@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "data/DataError.h"
@@ -27,6 +28,24 @@ constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
 const QString kTablePath = QStringLiteral(PERIODIC_SOURCE_DIR "/Data/elements.tsv");
 const QString kSettingsSourcePath = QStringLiteral(PERIODIC_SOURCE_DIR "/Data/settings.prn");
+const QString kCorrectionsPath = QStringLiteral(PERIODIC_SOURCE_DIR "/Data/corrections.tsv");
+
+// The numeric fields by their names in the table's header.
+const std::map<QString, float ElementRecord::*> kNumericFields{
+    {"AtomicWeight", &ElementRecord::AtomicWeight},
+    {"BoilingPoint", &ElementRecord::BoilingPoint},
+    {"MeltingPoint", &ElementRecord::MeltingPoint},
+    {"Density", &ElementRecord::Density},
+    {"AtomicRadius", &ElementRecord::AtomicRadius},
+    {"CovalentRadius", &ElementRecord::CovalentRadius},
+    {"ElectronAffinity", &ElementRecord::ElectronAffinity},
+    {"EnthalpyOfFusion", &ElementRecord::EnthalpyOfFusion},
+    {"EnthalpyOfVaporisation", &ElementRecord::EnthalpyOfVaporisation},
+};
+const std::map<QString, std::string ElementRecord::*> kStateFields{
+    {"StableOxidationStates", &ElementRecord::StableOxidationStates},
+    {"OxidationStates", &ElementRecord::OxidationStates},
+};
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -128,13 +147,13 @@ private slots:
         QCOMPARE(iron->BoilingPoint, 3134.0f);
         QCOMPARE(iron->MeltingPoint, 1811.0f);
         QCOMPARE(iron->Density, 7.874f);
-        QCOMPARE(iron->AtomicRadius, 1.277f);
+        QCOMPARE(iron->AtomicRadius, 1.4f);
         QCOMPARE(iron->CovalentRadius, 1.25f);
         QCOMPARE(iron->ElectronAffinity, 14.79f);
         QCOMPARE(iron->EnthalpyOfFusion, 13.81f);
         QCOMPARE(iron->EnthalpyOfVaporisation, 340.0f);
         QCOMPARE(iron->StableOxidationStates, std::string("+2#+3"));
-        QCOMPARE(iron->OxidationStates, std::string("-2#-1#+1#+4#+5#+6"));
+        QCOMPARE(iron->OxidationStates, std::string("#-2#+6"));
         QCOMPARE(iron->OrbitalLabel1, std::string("[Ar]3d"));
         QCOMPARE(int(iron->ElectronCount1), 6);
         QCOMPARE(iron->OrbitalLabel2, std::string("4s"));
@@ -197,45 +216,218 @@ private slots:
         }
     }
 
-    // Missing facts are empty fields, never 0; zero and negative ones are kept.
+    // Missing facts are empty fields, never 0. The rows a handbook check found wrong
+    // stay right whatever the corrections table says.
     void spotValues_data() {
         QTest::addColumn<int>("atomicNumber");
         QTest::addColumn<QString>("field");
         QTest::addColumn<float>("expected");
-        QTest::newRow("curium without enthalpy of fusion")
-            << 96 << QStringLiteral("EnthalpyOfFusion") << kNoValue;
-        QTest::newRow("curium without enthalpy of vaporisation")
-            << 96 << QStringLiteral("EnthalpyOfVaporisation") << kNoValue;
-        QTest::newRow("rutherfordium without melting point")
-            << 104 << QStringLiteral("MeltingPoint") << kNoValue;
-        QTest::newRow("meitnerium without boiling point")
-            << 109 << QStringLiteral("BoilingPoint") << kNoValue;
-        QTest::newRow("meitnerium without electron affinity")
-            << 109 << QStringLiteral("ElectronAffinity") << kNoValue;
-        QTest::newRow("helium's negative electron affinity")
-            << 2 << QStringLiteral("ElectronAffinity") << -50.17f;
-        QTest::newRow("hydrogen gas density") << 1 << QStringLiteral("Density") << 0.00008988f;
-        QTest::newRow("mercury liquid density") << 80 << QStringLiteral("Density") << 13.534f;
+        const struct {
+            const char* name;
+            int atomicNumber;
+            const char* field;
+            float expected;
+        } rows[] = {
+            {"curium without enthalpy of fusion", 96, "EnthalpyOfFusion", kNoValue},
+            {"curium without enthalpy of vaporisation", 96, "EnthalpyOfVaporisation", kNoValue},
+            {"rutherfordium without melting point", 104, "MeltingPoint", kNoValue},
+            {"meitnerium without boiling point", 109, "BoilingPoint", kNoValue},
+            {"meitnerium without electron affinity", 109, "ElectronAffinity", kNoValue},
+            {"helium's anion is not stable", 2, "ElectronAffinity", kNoValue},
+            {"manganese's anion is not stable", 25, "ElectronAffinity", kNoValue},
+            {"mercury's anion is not stable", 80, "ElectronAffinity", kNoValue},
+            {"nitrogen's measured negative affinity", 7, "ElectronAffinity", -6.754f},
+            {"hydrogen gas density at 0 °C", 1, "Density", 0.00008988f},
+            {"mercury liquid density", 80, "Density", 13.534f},
+            {"iridium's own enthalpy of vaporisation", 77, "EnthalpyOfVaporisation", 563.0f},
+            {"indium keeps its enthalpy of vaporisation", 49, "EnthalpyOfVaporisation", 231.8f},
+            {"orthorhombic sulfur", 16, "Density", 2.07f},
+            {"boron density", 5, "Density", 2.34f},
+            {"ytterbium density", 70, "Density", 6.9f},
+            {"thorium melting point", 90, "MeltingPoint", 2023.0f},
+            {"argon's abridged weight", 18, "AtomicWeight", 39.95f},
+            {"lawrencium-266", 103, "AtomicWeight", 266.0f},
+            {"dubnium-268", 105, "AtomicWeight", 268.0f},
+            {"seaborgium-269", 106, "AtomicWeight", 269.0f},
+            {"hassium-269", 108, "AtomicWeight", 269.0f},
+            {"meitnerium-278", 109, "AtomicWeight", 278.0f},
+            {"hydrogen's empirical radius", 1, "AtomicRadius", 0.25f},
+            {"noble gases have no empirical radius", 18, "AtomicRadius", kNoValue},
+        };
+        for (const auto& row : rows) {
+            QTest::newRow(row.name)
+                << row.atomicNumber << QString::fromLatin1(row.field) << row.expected;
+        }
     }
     void spotValues() {
         QFETCH(int, atomicNumber);
         QFETCH(QString, field);
         QFETCH(float, expected);
-        const std::map<QString, float ElementRecord::*> fields{
-            {"MeltingPoint", &ElementRecord::MeltingPoint},
-            {"BoilingPoint", &ElementRecord::BoilingPoint},
-            {"Density", &ElementRecord::Density},
-            {"ElectronAffinity", &ElementRecord::ElectronAffinity},
-            {"EnthalpyOfFusion", &ElementRecord::EnthalpyOfFusion},
-            {"EnthalpyOfVaporisation", &ElementRecord::EnthalpyOfVaporisation},
-        };
         const ElementRecord* element = Element(atomicNumber);
         QVERIFY(element);
-        const float actual = element->*fields.at(field);
+        const float actual = element->*kNumericFields.at(field);
         if (IsNoValue(expected)) {
             QVERIFY2(IsNoValue(actual), qPrintable(QString::number(actual)));
         } else {
             QCOMPARE(actual, expected);
+        }
+    }
+
+    void oxidationStates_data() {
+        QTest::addColumn<int>("atomicNumber");
+        QTest::addColumn<QString>("stable");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("iron") << 26 << "+2#+3"
+                              << "#-2#+6";
+        QTest::newRow("xenon up to XeO4") << 54 << "+2#+4#+6"
+                                          << "#+8";
+        QTest::newRow("nobelium most stable as +2") << 102 << "+2"
+                                                    << "#+3";
+        QTest::newRow("rutherfordium") << 104 << "+4"
+                                       << "-";
+        QTest::newRow("dubnium") << 105 << "+5"
+                                 << "-";
+        QTest::newRow("seaborgium") << 106 << "+6"
+                                    << "-";
+        QTest::newRow("bohrium") << 107 << "+7"
+                                 << "-";
+        QTest::newRow("hassium") << 108 << "+8"
+                                 << "-";
+        QTest::newRow("meitnerium has none") << 109 << "-"
+                                             << "-";
+        QTest::newRow("krypton: other states alone, no leading #") << 36 << "-"
+                                                                   << "+2";
+    }
+    void oxidationStates() {
+        QFETCH(int, atomicNumber);
+        QFETCH(QString, stable);
+        QFETCH(QString, other);
+        const ElementRecord* element = Element(atomicNumber);
+        QVERIFY(element);
+        QCOMPARE(QString::fromStdString(element->StableOxidationStates), stable);
+        QCOMPARE(QString::fromStdString(element->OxidationStates), other);
+    }
+
+    // Every entry of the corrections table is what the built file holds.
+    void correctionsAreInTheFile() {
+        QFile file(kCorrectionsPath);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(kCorrectionsPath));
+        std::map<std::string, const ElementRecord*> bySymbol;
+        for (const ElementRecord& record : records_) {
+            bySymbol[record.Symbol] = &record;
+        }
+        int entries = 0;
+        bool header = true;
+        for (int line = 1; !file.atEnd(); ++line) {
+            const QString text = QString::fromUtf8(file.readLine()).chopped(1);
+            if (text.isEmpty() || text.startsWith(QLatin1Char('#'))) {
+                continue;
+            }
+            const QStringList parts = text.split(QLatin1Char('\t'));
+            const QByteArray where = kCorrectionsPath.toUtf8() + ":" + QByteArray::number(line);
+            QCOMPARE(parts.size(), 5);
+            if (std::exchange(header, false)) {
+                QCOMPARE(parts[0], QStringLiteral("Symbol"));
+                continue;
+            }
+            QVERIFY2(!parts[3].isEmpty() && !parts[4].isEmpty(), where.constData());
+            const auto element = bySymbol.find(parts[0].toStdString());
+            QVERIFY2(element != bySymbol.end(), where.constData());
+            if (const auto state = kStateFields.find(parts[1]); state != kStateFields.end()) {
+                QCOMPARE(QString::fromStdString(element->second->*state->second), parts[2]);
+            } else {
+                const auto field = kNumericFields.find(parts[1]);
+                QVERIFY2(field != kNumericFields.end(), where.constData());
+                const float actual = element->second->*field->second;
+                if (parts[2].isEmpty()) {
+                    QVERIFY2(IsNoValue(actual), where.constData());
+                } else {
+                    QVERIFY2(actual == parts[2].toFloat(), where.constData());
+                }
+            }
+            ++entries;
+        }
+        QVERIFY2(entries > 0, "the corrections table holds no entry");
+    }
+
+    // Each column stays within what its quantity can be, so a value in the wrong
+    // column or unit shows.
+    void valuesWithinTheirColumnsRange_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<float>("low");
+        QTest::addColumn<float>("high");
+        QTest::newRow("weight") << "AtomicWeight" << 1.0f << 300.0f;
+        QTest::newRow("melting point") << "MeltingPoint" << 0.9f << 4000.0f;
+        QTest::newRow("boiling point") << "BoilingPoint" << 4.0f << 6000.0f;
+        QTest::newRow("radius") << "AtomicRadius" << 0.2f << 3.5f;
+        QTest::newRow("covalent radius") << "CovalentRadius" << 0.2f << 3.5f;
+        // Chlorine's 349 kJ/mol is the largest; only nitrogen's measured value is negative.
+        QTest::newRow("affinity") << "ElectronAffinity" << -7.0f << 350.0f;
+        QTest::newRow("fusion") << "EnthalpyOfFusion" << 0.01f << 120.0f;
+        QTest::newRow("vaporisation") << "EnthalpyOfVaporisation" << 0.05f << 900.0f;
+    }
+    void valuesWithinTheirColumnsRange() {
+        QFETCH(QString, field);
+        QFETCH(float, low);
+        QFETCH(float, high);
+        for (const ElementRecord& record : records_) {
+            const float value = record.*kNumericFields.at(field);
+            const QByteArray where =
+                QByteArray::fromStdString(record.Symbol) + " " + QByteArray::number(value);
+            QVERIFY2(IsNoValue(value) || (value >= low && value <= high), where.constData());
+        }
+    }
+
+    // Up to uranium weights grow with the atomic number (only Ar-K, Co-Ni, Te-I and
+    // Th-Pa step back; beyond it they are mass numbers), a liquid boils above its
+    // melting point and vaporising takes more than melting.
+    void columnsAreNotMixedUp() {
+        const std::set<int> weightStepsBack{19, 28, 53, 91};
+        for (const ElementRecord& record : records_) {
+            const QByteArray where = QByteArray::fromStdString(record.Symbol);
+            const ElementRecord* before = Element(record.AtomicNumber - 1);
+            if (before && record.AtomicNumber <= 92 &&
+                weightStepsBack.count(record.AtomicNumber) == 0) {
+                QVERIFY2(record.AtomicWeight > before->AtomicWeight, where.constData());
+            }
+            const double weightPerProton = record.AtomicWeight / record.AtomicNumber;
+            QVERIFY2(weightPerProton >= 1 && weightPerProton <= 2.7, where.constData());
+            // Arsenic sublimes: its listed boiling point lies below its melting point.
+            if (!IsNoValue(record.BoilingPoint) && !IsNoValue(record.MeltingPoint) &&
+                record.Symbol != "As") {
+                QVERIFY2(record.BoilingPoint > record.MeltingPoint, where.constData());
+            }
+            if (!IsNoValue(record.EnthalpyOfFusion) && !IsNoValue(record.EnthalpyOfVaporisation)) {
+                QVERIFY2(record.EnthalpyOfVaporisation > record.EnthalpyOfFusion,
+                         where.constData());
+            }
+        }
+    }
+
+    // A value that three unrelated elements share in a measured column is a source's
+    // stand-in for "unknown", not a measurement.
+    void noPlaceholderValues_data() {
+        QTest::addColumn<QString>("field");
+        for (const char* field : {"BoilingPoint", "MeltingPoint", "Density", "ElectronAffinity",
+                                  "EnthalpyOfFusion", "EnthalpyOfVaporisation"}) {
+            QTest::newRow(field) << QString::fromLatin1(field);
+        }
+    }
+    void noPlaceholderValues() {
+        QFETCH(QString, field);
+        std::map<float, std::vector<std::string>> holders;
+        for (const ElementRecord& record : records_) {
+            const float value = record.*kNumericFields.at(field);
+            if (!IsNoValue(value)) {
+                holders[value].push_back(record.Symbol);
+            }
+        }
+        for (const auto& [value, symbols] : holders) {
+            QByteArray where = QByteArray::number(value);
+            for (const std::string& symbol : symbols) {
+                where += " " + QByteArray::fromStdString(symbol);
+            }
+            QVERIFY2(symbols.size() < 3, where.constData());
         }
     }
 
@@ -309,14 +501,21 @@ private slots:
     }
 
     void oxidationStatesAreSignedLists() {
-        const QRegularExpression list(
-            QStringLiteral(R"(^(?:-|(?:[+-][1-9]\d*|0)(?:#(?:[+-][1-9]\d*|0))*)$)"));
+        // The other states begin with "#" after stable ones, so that the card puts a
+        // comma between the two; 0, which every element has, is not listed.
+        const QRegularExpression list(QStringLiteral(R"(^(?:-|[+-][1-9](?:#[+-][1-9])*)$)"));
+        const QRegularExpression others(QStringLiteral(R"(^(?:-|#?[+-][1-9](?:#[+-][1-9])*)$)"));
         for (const ElementRecord& record : records_) {
-            for (const std::string& states :
-                 {record.StableOxidationStates, record.OxidationStates}) {
-                QVERIFY2(list.match(QString::fromStdString(states)).hasMatch(),
-                         (record.Symbol + " " + states).c_str());
-            }
+            const QByteArray where = QByteArray::fromStdString(
+                record.Symbol + " " + record.StableOxidationStates + " " + record.OxidationStates);
+            QVERIFY2(list.match(QString::fromStdString(record.StableOxidationStates)).hasMatch(),
+                     where.constData());
+            QVERIFY2(others.match(QString::fromStdString(record.OxidationStates)).hasMatch(),
+                     where.constData());
+            const bool leadingHash = record.OxidationStates.front() == '#';
+            QVERIFY2(leadingHash ==
+                         (record.StableOxidationStates != "-" && record.OxidationStates != "-"),
+                     where.constData());
         }
     }
 

@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 """Builds Data/elements.tsv, the source of Data/Elements.prn, from element data
 that Debian packages ship. Run it by hand with Debian's python3 (it needs the
-packages bodr, kalzium-data, python3-pymatgen, gelemental, gperiodic and xvfb):
+packages bodr, kalzium-data, python3-pymatgen, gelemental, gperiodic,
+python3-periodictable, python3-xraylib and xvfb):
 
     /usr/bin/python3 tools/make_element_table.py
 
-Every value comes from one of those sources; nothing here is typed in by hand.
-Where sources disagree by more than TOLERANCE the disagreement is reported on
-stderr and the value is chosen by this rule: the first source in the field's
-order wins, unless every other source disagrees with it and those others agree
-among themselves (then the majority wins). A value no source has stays empty.
+Every value comes from one of those sources or from an entry of the corrections
+table Data/corrections.tsv, which names its handbook and its reason. For each
+field the first source in the field's order wins, unless every other source
+disagrees with it and those others agree among themselves (then the majority
+wins). The value is then compared with every independent source that has one;
+a difference above the field's tolerance stops the run unless a correction
+settles it or more independent sources confirm the value than contradict it.
+A value no source has stays empty.
 """
 
 import argparse
@@ -29,12 +33,22 @@ KALZIUM_XML = Path("/usr/share/libkdeedu/data/elements.xml")
 PYMATGEN_JSON = Path("/usr/lib/python3/dist-packages/pymatgen/core/periodic_table.json")
 GPERIODIC_MO = Path("/usr/share/locale/zh_CN/LC_MESSAGES/gperiodic.mo")
 KALZIUM_MO = Path("/usr/share/locale/zh_CN/LC_MESSAGES/kalzium.mo")
+TOP = Path(__file__).resolve().parent.parent
+CORRECTIONS = TOP / "Data" / "corrections.tsv"
 
 LAST_ELEMENT = 109
-# Relative difference above which two sources count as disagreeing.
-TOLERANCE = Decimal("0.02")
+# Relative difference above which two sources count as disagreeing. Weights are
+# held to a tenth of a percent, which still tells one isotope's mass number
+# from the next.
+TOLERANCE = Decimal("0.05")
+WEIGHT_TOLERANCE = Decimal("0.001")
+# Within this the first source in a field's order is taken as confirmed.
+CHOICE_TOLERANCE = Decimal("0.02")
 KJ_PER_MOL_PER_EV = Decimal("96.4853")
 ROOM_TEMPERATURE_K = Decimal("298.15")
+ICE_POINT_K = Decimal("273.15")
+# xraylib gives gas densities at 20 °C; the table's are at 0 °C.
+XRAYLIB_GAS_K = Decimal("293.15")
 # Not found in nature (a stated rule of the data file, not a source fact).
 NOT_IN_NATURE = {43, 61} | set(range(93, LAST_ELEMENT + 1))
 # The radius view scales radii by 80 twips per Å; larger or smaller ones do not fit a cell.
@@ -86,16 +100,32 @@ def leading_number(text):
     return Decimal(match.group(1)), match.group(2)
 
 
-# A source's value for a field (None: the source has none).
-Candidate = namedtuple("Candidate", "source value")
+# A source's value for a field (None: the source has none). A source that gives
+# a range ("1808-1812") has it in `span`, and `value` is its middle.
+Candidate = namedtuple("Candidate", "source value span", defaults=(None,))
+
+# bodr and kalzium-data ship one repository: they count as one source.
+LINEAGE = {"kalzium": "bodr"}
 
 
-def agree(a, b):
+def lineage(source):
+    return LINEAGE.get(source, source)
+
+
+def agree(a, b, tolerance=CHOICE_TOLERANCE):
     largest = max(abs(a), abs(b))
-    return abs(a - b) <= TOLERANCE * largest
+    return abs(a - b) <= tolerance * largest
 
 
-def choose(z, symbol, field, candidates, majority=True):
+def consistent(value, candidate, tolerance):
+    """Whether `value` agrees with a candidate, anywhere in its range if it has one."""
+    if candidate.span is None:
+        return agree(value, candidate.value, tolerance)
+    low, high = candidate.span
+    return low - tolerance * abs(low) <= value <= high + tolerance * abs(high)
+
+
+def choose(candidates, majority=True):
     """Applies the module's rule to candidates given in the field's order. Without
     `majority` the later sources only cross-check the first."""
     candidates = [c for c in candidates if c.value is not None]
@@ -103,14 +133,16 @@ def choose(z, symbol, field, candidates, majority=True):
         return None
     first, others = candidates[0], candidates[1:]
     disagreeing = [c for c in others if not agree(first.value, c.value)]
-    chosen = first
     if majority and len(others) >= 2 and len(disagreeing) == len(others):
         if all(agree(others[0].value, c.value) for c in others[1:]):
-            chosen = others[0]
-    if disagreeing:
-        values = ", ".join(f"{c.source} {plain(c.value)}" for c in candidates)
-        report(z, symbol, f"{field}: {values} -> {plain(chosen.value)} ({chosen.source})")
-    return chosen
+            return others[0]
+    return first
+
+
+def candidate_text(candidate):
+    if candidate.span is not None:
+        return f"{candidate.source} {plain(candidate.span[0])}-{plain(candidate.span[1])}"
+    return f"{candidate.source} {plain(candidate.value)}"
 
 
 # --- Sources ---------------------------------------------------------------
@@ -156,6 +188,42 @@ def load_libelemental():
         entry = dict(re.findall(r"^  ([^:\n]+):\s+(.*)$", block, re.M))
         elements[int(entry["Atomic number"])] = entry
     return elements
+
+
+def load_gperiodic():
+    """{Z: {key: text}} from gperiodic's printout of each element; like gelemental
+    it needs a display even to print."""
+    script = f"for z in $(seq 1 {LAST_ELEMENT}); do gperiodic $z; done"
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8", LANGUAGE="")
+    output = subprocess.run(["xvfb-run", "-a", "sh", "-c", script], env=env, check=True,
+                            capture_output=True, text=True).stdout
+    elements = {}
+    for block in output.split("\n Name:")[1:]:
+        entry = dict(re.findall(r"^ ([^:\n]+):\s+(.*)$", block, re.M))
+        elements[int(entry["Atomic Number"])] = entry
+    return elements
+
+
+def load_periodictable():
+    """{Z: (mass, density in g/cm³ or None, density caveat)} from python3-periodictable."""
+    import periodictable
+
+    return {z: (periodictable.elements[z].mass, periodictable.elements[z].density,
+                getattr(periodictable.elements[z], "density_caveat", ""))
+            for z in range(1, LAST_ELEMENT + 1)}
+
+
+def load_xraylib_densities():
+    """{Z: g/cm³} from python3-xraylib, which has no value past Z = 98."""
+    import xraylib
+
+    densities = {}
+    for z in range(1, LAST_ELEMENT + 1):
+        try:
+            densities[z] = Decimal(repr(xraylib.ElementDensity(z)))
+        except ValueError:
+            pass
+    return densities
 
 
 class Catalogue:
@@ -207,6 +275,24 @@ def blue_obelisk_value(bodr, kalzium, key):
     return Candidate("bodr", None)
 
 
+GPERIODIC_RANGE = re.compile(r"~?(\d+(?:\.\d+)?)(?:\s*-\s*(\d+(?:\.\d+)?))?(?![\d.])")
+
+
+def gperiodic_value(text):
+    """A gperiodic value: "1808-1812" is a range, "~340" and "0.117 (H-H)" a value;
+    "(6.4)" is an estimate and "n/a" nothing."""
+    if not text or text.startswith("("):
+        return Candidate("gperiodic", None)
+    match = GPERIODIC_RANGE.match(text)
+    if not match:
+        return Candidate("gperiodic", None)
+    low = Decimal(match.group(1))
+    if match.group(2) is None:
+        return Candidate("gperiodic", low)
+    high = Decimal(match.group(2))
+    return Candidate("gperiodic", (low + high) / 2, (low, high))
+
+
 SUBSHELL = re.compile(r"(\d)([spdfg])(\d+)$")
 
 
@@ -246,26 +332,109 @@ def kj_per_mol(ev):
     return significant(ev * KJ_PER_MOL_PER_EV, 4) if ev is not None else None
 
 
-def oxidation_text(states):
+def oxidation_text(states, leading=""):
+    """States joined by "#", "-" for none; `leading` "#" marks the other states, so
+    that the card shows them after the stable ones with a comma between."""
     if not states:
         return "-"
-    return "#".join(f"{s:+d}" if s else "0" for s in sorted(states))
+    return leading + "#".join(f"{s:+d}" for s in sorted(states))
+
+
+# --- Corrections ---------------------------------------------------------
+
+CORRECTION_COLUMNS = ["Symbol", "Field", "Value", "Source", "Reason"]
+NUMERIC_FIELDS = {"AtomicWeight", "BoilingPoint", "MeltingPoint", "Density", "AtomicRadius",
+                  "CovalentRadius", "ElectronAffinity", "EnthalpyOfFusion",
+                  "EnthalpyOfVaporisation"}
+STATE_FIELDS = {"StableOxidationStates", "OxidationStates"}
+STATES = re.compile(r"^(?:-|#?[+-][1-9](?:#[+-][1-9])*)$")
+
+# A value from the corrections table; `value` None means no value.
+Correction = namedtuple("Correction", "line value source reason")
+
+
+class Corrections:
+    """The corrections table: one value per element and field, each with the handbook
+    it comes from and the reason the sources' value is not used. Lines starting with
+    "#" are comments."""
+
+    def __init__(self, path):
+        self.path = path
+        self._entries = {}
+        self._used = set()
+        with open(path, encoding="utf-8", newline="") as file:
+            lines = file.read().split("\n")
+        header_seen = False
+        for number, line in enumerate(lines, 1):
+            if not line or line.startswith("#"):
+                continue
+            parts = line.split("\t")
+            if not header_seen:
+                if parts != CORRECTION_COLUMNS:
+                    self.fail(number, f"the header must be {' '.join(CORRECTION_COLUMNS)}")
+                header_seen = True
+                continue
+            if len(parts) != len(CORRECTION_COLUMNS):
+                self.fail(number, f"{len(parts)} columns instead of {len(CORRECTION_COLUMNS)}")
+            symbol, field, text, source, reason = (part.strip() for part in parts)
+            if not source or not reason:
+                self.fail(number, "every correction names its source and its reason")
+            if (symbol, field) in self._entries:
+                self.fail(number, f"a second correction of {field} of {symbol}")
+            self._entries[(symbol, field)] = Correction(number, self.value(number, field, text),
+                                                        source, reason)
+
+    def fail(self, line, message):
+        raise SystemExit(f"{self.path}:{line}: {message}")
+
+    def value(self, line, field, text):
+        if field in NUMERIC_FIELDS:
+            if not text:
+                return None
+            try:
+                return Decimal(text)
+            except ArithmeticError:
+                self.fail(line, f"{text!r} is not a number")
+        if field in STATE_FIELDS:
+            if not STATES.match(text):
+                self.fail(line, f"{text!r} is not a list of oxidation states")
+            return text
+        self.fail(line, f"{field!r} is not a field that can be corrected")
+
+    def get(self, symbol, field):
+        correction = self._entries.get((symbol, field))
+        if correction is not None:
+            self._used.add((symbol, field))
+        return correction
+
+    def unused(self):
+        return [(key, c) for key, c in self._entries.items() if key not in self._used]
 
 
 # --- The table -------------------------------------------------------------
 
 class Sources:
-    """Everything the sources hold, loaded once."""
+    """Everything the sources hold, loaded once, and the disagreements found."""
 
-    def __init__(self):
+    def __init__(self, corrections):
         self.bodr = load_blue_obelisk(BODR_XML)
         self.kalzium = load_blue_obelisk(KALZIUM_XML)
         self.pymatgen = load_pymatgen(PYMATGEN_JSON)
         self.libelemental = load_libelemental()
+        self.gperiodic = load_gperiodic()
+        self.periodictable = load_periodictable()
+        self.xraylib = load_xraylib_densities()
         self.names = Catalogue(GPERIODIC_MO)
         self.kalzium_names = Catalogue(KALZIUM_MO)
+        self.corrections = corrections
         # A configuration's core is written as the symbol of its noble gas.
         self.core_electrons = {entry["symbol"]: z for z, entry in self.bodr.items()}
+        # bodr gives one affinity to many elements where it has none (0 eV for the
+        # unstable anions, 0.5 eV for the lanthanides): such values are no data.
+        affinities = [self.bodr[z].get("electronAffinity") for z in self.bodr]
+        self.bodr_affinity_placeholders = {
+            a for a in affinities if a is not None and affinities.count(a) >= 3}
+        self.unsettled = []
 
 
 class ElementRow:
@@ -278,6 +447,7 @@ class ElementRow:
         self.ka = sources.kalzium[z]
         self.pm = sources.pymatgen[z]
         self.le = sources.libelemental[z]
+        self.gp = sources.gperiodic[z]
         self.symbol = self.bo["symbol"]
         self.values = {"AtomicNumber": str(z), "SpareInteger": "0", "SpareText": ""}
         self.used = {}
@@ -314,10 +484,46 @@ class ElementRow:
         self.values[field] = plain(value) if isinstance(value, Decimal) else value
         self.note(candidate.source, label)
 
-    def pick(self, field, label, candidates, majority=True):
-        chosen = choose(self.z, self.symbol, label, candidates, majority)
-        self.set(field, chosen, label)
-        return chosen
+    def pick(self, field, label, candidates, checks=(), majority=True, tolerance=TOLERANCE):
+        """Chooses among `candidates` by the module's rule, applies a correction and
+        compares the result with every other source, `checks` included."""
+        chosen = choose(candidates, majority)
+        value = self.settle(field, label, chosen, list(candidates) + list(checks), tolerance)
+        self.set(field, value, label)
+        return value
+
+    def settle(self, field, label, chosen, candidates, tolerance):
+        """The value after the corrections table; reports each disagreement beyond
+        `tolerance` and records those that no correction settles."""
+        correction = self.sources.corrections.get(self.symbol, field)
+        value = chosen
+        if correction is not None:
+            value = Candidate("corrections", correction.value)
+        if value is None or value.value is None:
+            if correction is not None and chosen is None:
+                self.sources.unsettled.append(
+                    f"{CORRECTIONS.name}:{correction.line}: {self.symbol} {field} has no "
+                    "value in any source: the correction settles nothing")
+            return None
+        others = [c for c in candidates
+                  if c.value is not None and lineage(c.source) != lineage(value.source)]
+        disagreeing = {lineage(c.source) for c in others
+                       if not consistent(value.value, c, tolerance)}
+        agreeing = {lineage(c.source) for c in others} - disagreeing
+        if disagreeing:
+            listed = ", ".join(candidate_text(c) for c in candidates if c.value is not None)
+            message = f"{label}: {listed} -> {plain(value.value)} ({value.source})"
+            # A value that more independent sources confirm than contradict stands;
+            # any other disagreement needs a correction.
+            confirmed = len(agreeing) >= 1 and len(agreeing) + 1 > len(disagreeing)
+            if correction is None and not confirmed:
+                self.sources.unsettled.append(f"{self.z:3} {self.symbol:2} {message}")
+            self.report(message)
+        elif correction is not None and chosen is not None and chosen.value == value.value:
+            self.sources.unsettled.append(
+                f"{CORRECTIONS.name}:{correction.line}: {self.symbol} {field} "
+                f"{plain(value.value)} is what the sources give: the correction settles nothing")
+        return value
 
     def fill_symbol(self):
         others = ((self.pm["Symbol"], "pymatgen"), (self.le.get("Symbol"), "libelemental"))
@@ -329,24 +535,28 @@ class ElementRow:
         self.set("Symbol", Candidate("bodr", self.symbol), "symbol")
 
     def fill_weight(self):
+        mass, _, _ = self.sources.periodictable[self.z]
         self.pick("AtomicWeight", "weight", [
             blue_obelisk_value(self.bo, self.ka, "mass"),
             Candidate("pymatgen", pymatgen_value(self.pm, "Atomic mass")),
             Candidate("libelemental", libelemental_value(self.le.get("Atomic mass"), "g/mol")),
-        ])
+        ], checks=[
+            Candidate("periodictable", Decimal(repr(mass))),
+            gperiodic_value(self.gp.get("Atomic Weight (u.m)")),
+        ], tolerance=WEIGHT_TOLERANCE)
 
     def fill_temperatures(self):
         melting = self.pick("MeltingPoint", "melting", [
             Candidate("libelemental", libelemental_value(self.le.get("Melting point"), "K")),
             Candidate("pymatgen", pymatgen_value(self.pm, "Melting point", "K")),
             blue_obelisk_value(self.bo, self.ka, "meltingpoint"),
-        ])
+        ], checks=[gperiodic_value(self.gp.get("Melting Point (K)"))])
         candidates = [
             Candidate("libelemental", libelemental_value(self.le.get("Boiling point"), "K")),
             Candidate("pymatgen", pymatgen_value(self.pm, "Boiling point", "K")),
             blue_obelisk_value(self.bo, self.ka, "boilingpoint"),
         ]
-        boiling = choose(self.z, self.symbol, "boiling", candidates)
+        boiling = choose(candidates)
         # A boiling point not above the melting point is a slip unless a second source
         # confirms it (arsenic sublimes below its melting point under pressure).
         if boiling and melting and boiling.value <= melting.value:
@@ -355,7 +565,11 @@ class ElementRow:
             if confirmed < 2:
                 self.report(f"boiling {plain(boiling.value)} ({boiling.source}) not above "
                             f"melting {plain(melting.value)} and unconfirmed, left empty")
+                candidates = [c for c in candidates if c.source != boiling.source]
                 boiling = None
+        boiling = self.settle("BoilingPoint", "boiling", boiling,
+                              candidates + [gperiodic_value(self.gp.get("Boiling Point (K)"))],
+                              TOLERANCE)
         self.set("BoilingPoint", boiling, "boiling")
         return melting, boiling
 
@@ -386,31 +600,50 @@ class ElementRow:
         return phase
 
     def fill_density(self, phase):
-        """Density at room temperature in the phase there; g/L and kg/m³ become g/cm³."""
+        """Density of the form stable at 298.15 K and 1 atm, in g/cm³; gases at 0 °C
+        and 1 atm, as the handbooks give them (g/L divided by 1000)."""
+        _, listed, caveat = self.sources.periodictable[self.z]
+        xraylib = self.sources.xraylib.get(self.z)
+        gperiodic = gperiodic_value(self.gp.get("Density (g/cm³)"))
         if phase == "G":
             gas = libelemental_value(self.le.get("Density, gas"), "g/L")
             candidates = [Candidate("libelemental", scaled(gas, -3))]
-        elif phase == "L":
-            liquid = libelemental_value(self.le.get("Density, liquid"), "g/cm3")
-            candidates = [Candidate("libelemental", liquid)]
+            # The other two give the liquid at its boiling point; xraylib the gas at 20 °C.
+            if xraylib is not None:
+                checks = [Candidate("xraylib", xraylib * XRAYLIB_GAS_K / ICE_POINT_K)]
+            else:
+                checks = []
         else:
-            solid = pymatgen_value(self.pm, "Density of solid", "kg m")
-            candidates = [
-                Candidate("pymatgen", scaled(solid, -3)),
-                Candidate("libelemental",
-                          libelemental_value(self.le.get("Density, solid"), "g/cm3")),
-            ]
-        self.pick("Density", "density", candidates)
+            if phase == "L":
+                liquid = libelemental_value(self.le.get("Density, liquid"), "g/cm3")
+                candidates = [Candidate("libelemental", liquid)]
+            else:
+                solid = pymatgen_value(self.pm, "Density of solid", "kg m")
+                candidates = [
+                    Candidate("pymatgen", scaled(solid, -3)),
+                    Candidate("libelemental",
+                              libelemental_value(self.le.get("Density, solid"), "g/cm3")),
+                ]
+            checks = [gperiodic, Candidate("xraylib", xraylib)]
+            # periodictable marks densities of another phase or temperature with a caveat.
+            if listed is not None and not caveat:
+                checks.append(Candidate("periodictable", Decimal(repr(listed))))
+        self.pick("Density", "density", candidates, checks)
 
     def fill_radii(self):
-        # One definition for the whole column: pymatgen's metallic radius.
-        metallic = Candidate("pymatgen", pymatgen_value(self.pm, "Metallic radius"))
-        self.set("AtomicRadius", self.radius_in_range("atomic radius", metallic), "radius")
+        # One definition for the whole column: the empirical atomic radius (Slater),
+        # which covers the most elements.
+        empirical = libelemental_value(self.le.get("Atomic radius"), "pm")
+        candidates = [Candidate("pymatgen", pymatgen_value(self.pm, "Atomic radius")),
+                      Candidate("libelemental", scaled(empirical, -2))]
+        atomic = self.settle("AtomicRadius", "radius", choose(candidates[:1]), candidates,
+                             TOLERANCE)
+        self.set("AtomicRadius", self.radius_in_range("atomic radius", atomic), "radius")
         covalent_pm = libelemental_value(self.le.get("Covalent radius"), "pm")
-        covalent = choose(self.z, self.symbol, "covalent radius", [
-            blue_obelisk_value(self.bo, self.ka, "radiusCovalent"),
-            Candidate("libelemental", scaled(covalent_pm, -2)),
-        ])
+        candidates = [blue_obelisk_value(self.bo, self.ka, "radiusCovalent"),
+                      Candidate("libelemental", scaled(covalent_pm, -2))]
+        covalent = self.settle("CovalentRadius", "covalent radius", choose(candidates),
+                               candidates, TOLERANCE)
         self.set("CovalentRadius", self.radius_in_range("covalent radius", covalent), "covalent")
 
     def radius_in_range(self, name, candidate):
@@ -426,36 +659,59 @@ class ElementRow:
     def fill_energies(self):
         # pymatgen's affinities are the newer measurements; the other two are older
         # compilations of one lineage, so their agreement does not outvote it.
-        bodr_ev, _ = leading_number(self.bo.get("electronAffinity"))
-        self.pick("ElectronAffinity", "affinity", [
-            Candidate("pymatgen", kj_per_mol(pymatgen_value(self.pm, "Electron affinity"))),
+        bodr_text = self.bo.get("electronAffinity")
+        if bodr_text in self.sources.bodr_affinity_placeholders:
+            bodr_text = None
+        bodr_ev, _ = leading_number(bodr_text)
+        affinity = Candidate("pymatgen", kj_per_mol(pymatgen_value(self.pm, "Electron affinity")))
+        # An affinity of 0 or below belongs to an anion that is not stable; the lists
+        # give estimates there, not measurements. A measured one comes as a correction.
+        if affinity.value is not None and affinity.value <= 0:
+            self.report(f"affinity {plain(affinity.value)} ({affinity.source}) is no "
+                        "measurement, left empty")
+            affinity = Candidate("pymatgen", None)
+        self.pick("ElectronAffinity", "affinity", [affinity], checks=[
             Candidate("bodr", kj_per_mol(bodr_ev)),
             Candidate("libelemental",
                       libelemental_value(self.le.get("Electron affinity"), "kJ/mol")),
         ], majority=False)
         self.pick("EnthalpyOfFusion", "fusion", [
             Candidate("libelemental", libelemental_value(self.le.get("Heat of fusion"), "kJ/mol")),
-        ])
+        ], checks=[gperiodic_value(self.gp.get("Fusion Heat (kJ/mol)"))])
         self.pick("EnthalpyOfVaporisation", "vaporisation", [
             Candidate("libelemental",
                       libelemental_value(self.le.get("Heat of vaporization"), "kJ/mol")),
-        ])
+        ], checks=[gperiodic_value(self.gp.get("Evaporation Heat (kJ/mol)"))])
 
     def fill_oxidation_states(self):
-        """pymatgen's common states and the rest of its list; the Blue Obelisk list
-        (kalzium's copy) as the other states where pymatgen has none."""
+        """pymatgen's common states as the stable ones; the other states from the
+        Blue Obelisk's handbook list (kalzium's copy, libelemental's where it has
+        none), without 0, which every element has."""
         common = set(self.pm.get("Common oxidation states") or [])
-        every = set(self.pm.get("Oxidation states") or []) | common
-        listed = {int(s) for s in (self.ka.get("oxidation") or "").split(",") if s.strip()}
-        if listed - every:
-            self.report(f"oxidation: kalzium {sorted(listed)}, pymatgen {sorted(every)}")
-        source = "pymatgen"
-        if not every and listed:
-            every, source = listed, "kalzium"
-        self.values["StableOxidationStates"] = oxidation_text(common)
-        self.values["OxidationStates"] = oxidation_text(every - common)
-        if every:
+        listed, source = self.ka.get("oxidation"), "kalzium"
+        if not listed:
+            listed, source = self.le.get("Oxidation states"), "libelemental"
+        handbook = {int(s) for s in (listed or "").split(",") if s.strip()} - {0}
+        stable = self.states("StableOxidationStates", oxidation_text(common), "pymatgen")
+        # The leading "#" puts a comma between the stable states and the others.
+        leading = "#" if stable != "-" else ""
+        other = self.states("OxidationStates", oxidation_text(handbook - common, leading),
+                            source)
+        self.values["StableOxidationStates"] = stable
+        self.values["OxidationStates"] = other
+
+    def states(self, field, text, source):
+        correction = self.sources.corrections.get(self.symbol, field)
+        if correction is not None:
+            if correction.value == text:
+                self.sources.unsettled.append(
+                    f"{CORRECTIONS.name}:{correction.line}: {self.symbol} {field} {text} is "
+                    "what the sources give: the correction settles nothing")
+            self.report(f"{field}: {source} {text} -> {correction.value} (corrections)")
+            text, source = correction.value, "corrections"
+        if text != "-":
             self.note(source, "oxidation")
+        return text
 
     def fill_configuration(self):
         """The configuration most sources give (bodr and kalzium hold one repository
@@ -524,16 +780,27 @@ class ElementRow:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--output", type=Path,
-                        default=Path(__file__).resolve().parent.parent / "Data" / "elements.tsv")
+    parser.add_argument("--output", type=Path, default=TOP / "Data" / "elements.tsv")
     arguments = parser.parse_args()
 
-    sources = Sources()
+    corrections = Corrections(CORRECTIONS)
+    sources = Sources(corrections)
     lines = ["\t".join(FIELDS + ["Source"])]
     lines += [ElementRow(z, sources).line() for z in range(1, LAST_ELEMENT + 1)]
+    for (symbol, field), correction in corrections.unused():
+        sources.unsettled.append(f"{CORRECTIONS.name}:{correction.line}: no field {field} "
+                                 f"of an element {symbol}")
+    if sources.unsettled:
+        print(f"{len(sources.unsettled)} disagreements not settled by {CORRECTIONS}:",
+              file=sys.stderr)
+        for message in sources.unsettled:
+            print(f"  {message}", file=sys.stderr)
+        print(f"{arguments.output} left as it was", file=sys.stderr)
+        return 1
     arguments.output.write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"wrote {arguments.output} ({LAST_ELEMENT} elements)", file=sys.stderr)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
