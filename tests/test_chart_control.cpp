@@ -33,6 +33,9 @@ void Settle() {
 }
 
 QChartView* ViewOf(const ChartControl& control) {
+    // The plot is built after the control's first paint, which on an X
+    // server comes a moment after it is shown.
+    QTest::qWaitFor([&] { return control.findChild<QChartView*>() != nullptr; }, 2000);
     return control.findChild<QChartView*>();
 }
 
@@ -536,11 +539,11 @@ void TestChartControl::paintsAfterFill() {
     }
     Fill(control, records);
     Settle();
+    QChartView* const view = ViewOf(control);
     const QImage image = control.grab().toImage();
     QCOMPARE(image.size(), QSize(601, 257));
     // Something of the series' colour is drawn.
-    const QColor color =
-        qobject_cast<QLineSeries*>(ViewOf(control)->chart()->series().first())->color();
+    const QColor color = qobject_cast<QLineSeries*>(view->chart()->series().first())->color();
     bool found = false;
     for (int y = 0; y < image.height() && !found; ++y) {
         for (int x = 0; x < image.width() && !found; ++x) {

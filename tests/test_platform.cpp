@@ -265,12 +265,13 @@ void TestPlatform::formOuterHeight() {
     ProbeForm form(activation, events);
     form.SetHeight(5370);
     QCOMPARE(form.Height(), 5370.0f);
-    QCOMPARE(form.height(), 5370 / 15 - kFallbackFrameHeight);
+    QCOMPARE(form.height(), 5370 / 15 - form.Frame().top() - form.Frame().bottom());
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.Height(), 5370.0f);
-    QCOMPARE(form.height(), 336);  // 5040 twips
+    // The outer size holds with the frame the window really has.
+    QCOMPARE(form.height(), 5370 / 15 - form.Frame().top() - form.Frame().bottom());
 }
 
 void TestPlatform::formClientSize_data() {
@@ -289,8 +290,9 @@ void TestPlatform::formClientSize() {
     Form& form = shown.form;
     form.SetClientSize(clientWidth, clientHeight);
 
-    QCOMPARE(form.Width(), clientWidth + kFallbackFrameWidth * 15);
-    QCOMPARE(form.Height(), clientHeight + kFallbackFrameHeight * 15);
+    const QMargins frame = form.Frame();
+    QCOMPARE(form.Width(), clientWidth + (frame.left() + frame.right()) * 15);
+    QCOMPARE(form.Height(), clientHeight + (frame.top() + frame.bottom()) * 15);
     QCOMPARE(form.size(), QSize(platform::ToPixels(clientWidth), platform::ToPixels(clientHeight)));
 }
 
@@ -298,8 +300,9 @@ void TestPlatform::formUserResize() {
     ShownForm shown;
     const int resizesBefore = shown.events.resizes;
     shown.form.resize(400, 250);
-    QCOMPARE(shown.form.Width(), float((400 + kFallbackFrameWidth) * 15));
-    QCOMPARE(shown.form.Height(), float((250 + kFallbackFrameHeight) * 15));
+    const QMargins frame = shown.form.Frame();
+    QCOMPARE(shown.form.Width(), float((400 + frame.left() + frame.right()) * 15));
+    QCOMPARE(shown.form.Height(), float((250 + frame.top() + frame.bottom()) * 15));
     QVERIFY(shown.events.resizes > resizesBefore);
 }
 

@@ -1,5 +1,6 @@
 // Start-up of the table window on small Data folders, and the built program
 // itself coming up (or ending with its message) on real ones.
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -138,8 +139,6 @@ void StartupTest::windowStartsExpandedWithTheWebPage() {
     QCOMPARE(table.Caption(), QStringLiteral("元素周期表"));
     QCOMPARE(table.Height(), 5370.0f + table.msc_Options->Height());
     QCOMPARE(table.Height(), 9225.0f);
-    QCOMPARE(table.Left(), 2310.0f);
-    QCOMPARE(table.Top(), 1245.0f);
     QCOMPARE(table.WebBrowser1->LocationURL(),
              QStringLiteral("http://" PERIODIC_WEB_HOST_FOR_TESTS "/wumlo/?ver=1.0"));
     QVERIFY(!table.pic_Elements->Visible());
@@ -147,6 +146,14 @@ void StartupTest::windowStartsExpandedWithTheWebPage() {
     // The chart's plot follows the window's first paint.
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QTRY_VERIFY(table.msc_Options->PlotBuilt());
+    // The client area opens at the designed place, whatever frame the
+    // window manager draws around it (the offscreen platform makes up a
+    // frame of its own), and the outer height holds with that frame.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QCOMPARE(table.geometry().topLeft(), QPoint(2310 / 15, 1245 / 15));
+    }
+    QCOMPARE(table.size(),
+             QSize(12105 / 15, 9225 / 15 - table.Frame().top() - table.Frame().bottom()));
 }
 
 void StartupTest::startupFaultsRaiseTheirError_data() {

@@ -106,6 +106,11 @@ Form::Margins Form::NonClient() const {
     return {kFallbackBorder, kFallbackBorder + title, kFallbackBorder, kFallbackBorder};
 }
 
+QMargins Form::Frame() const {
+    const Margins frame = NonClient();
+    return {frame.left, frame.top, frame.right, frame.bottom};
+}
+
 void Form::SetClientSize(float widthTwips, float heightTwips) {
     const Margins frame = NonClient();
     clientWidth_ = widthTwips;
@@ -182,6 +187,7 @@ void Form::TakeWindowManagerFrame() {
 
 void Form::ApplySize() {
     const Margins frame = NonClient();
+    const QSize before = size();
     const QSize client(std::max(1, ToPixels(width_) - frame.left - frame.right),
                        std::max(1, ToPixels(height_) - frame.top - frame.bottom));
     applying_ = true;
@@ -193,8 +199,8 @@ void Form::ApplySize() {
         setFixedSize(client);
     }
     applying_ = false;
-    if (frame_ && testAttribute(Qt::WA_WState_Created)) {
-        requestedClient_ = client;
+    if (frame_ && testAttribute(Qt::WA_WState_Created) && before != client) {
+        replacedClient_ = before;
         requested_.start();
     }
     CoverBeyondDesign(client);
@@ -301,13 +307,10 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
-    // The window manager may still report sizes from before the one asked
-    // for last; those are not the user's doing.
-    const bool stale = requested_.isValid() && size() != requestedClient_ &&
-                       requested_.elapsed() < kRequestSettles;
-    if (size() == requestedClient_) {
-        requested_.invalidate();
-    }
+    // The window manager may still report the size from before the one
+    // asked for last; that is not the user's doing.
+    const bool stale =
+        requested_.isValid() && size() == replacedClient_ && requested_.elapsed() < kRequestSettles;
     if (!applying_ && !stale) {
         // Resized by the user or the window manager: the outer size follows,
         // unless the twips already held round to this very size.

@@ -50,6 +50,11 @@ public:
     // Places the client area (not the frame) at the designed position.
     void SetClientPosition(float leftTwips, float topTwips);
 
+    // The frame (title bar and borders) in pixels that Width and Height count
+    // around the client area: the window manager's, or the designed one
+    // where there is none.
+    QMargins Frame() const;
+
     float Left() const { return left_; }
     float Top() const { return top_; }
     float Width() const { return width_; }
@@ -101,8 +106,9 @@ private:
     bool leftIsClient_ = false, topIsClient_ = false;
     // The window manager's frame, asked for before the window is first mapped.
     std::optional<Margins> frame_;
-    // The client size last asked of the window manager, and since when.
-    QSize requestedClient_;
+    // The client size that the last request to the window manager replaced,
+    // and since when.
+    QSize replacedClient_;
     QElapsedTimer requested_;
     // Covers client area that a frame thinner than the designed one uncovers.
     QWidget* beyondDesign_ = nullptr;
