@@ -175,7 +175,34 @@ int WriteAll(TemporaryFile& file, const std::string& target, const std::string& 
     return file.RenameTo(target);
 }
 
+// Makes the folder that is to hold `file` and the missing folders above it,
+// each private to the user. Returns 0 or the errno of the failure.
+int MakeFolders(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    if (slash == 0 || slash == std::string::npos) {
+        return 0;
+    }
+    const std::string folder = file.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
+        return 0;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    if (const int error = MakeFolders(folder); error != 0) {
+        return error;
+    }
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+}
+
 }  // namespace
+
+void ReadSettingsFile(const SettingsLocation& location, Settings& settings) {
+    struct stat status {};
+    const bool noOwnFile = location.File != location.DefaultFile &&
+                           ::stat(location.File.c_str(), &status) != 0 && errno == ENOENT;
+    ReadSettingsFile(noOwnFile ? location.DefaultFile : location.File, settings);
+}
 
 void ReadSettingsFile(const std::string& path, Settings& settings) {
     const std::string text = ReadWholeFile(path);
@@ -223,9 +250,22 @@ void WriteSettingsFile(const std::string& path, const Settings& settings) {
     WriteSettingsFile(path, settings, ::write);
 }
 
+void WriteSettingsFile(const SettingsLocation& location, const Settings& settings) {
+    if (location.MakeFolder) {
+        if (const int error = MakeFolders(location.File); error != 0) {
+            throw DataError(location.File, 0, 0, SaveProblem(error));
+        }
+    }
+    WriteSettingsFile(location.File, settings);
+}
+
 void WriteSettingsFile(const std::string& path, const Settings& settings,
                        const WriteFunction& write) {
     const std::string text = SettingsText(settings);
+    // The rename would replace a file that an open for writing refuses.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        throw DataError(path, 0, 0, SaveProblem(errno));
+    }
     TemporaryFile file(path);
     if (file.CreateError() != 0) {
         throw DataError(path, 0, 0, SaveProblem(file.CreateError()));
