@@ -122,9 +122,9 @@ struct TestUser {
 };
 
 // The user's fresh home, with the run-time folder a desktop session gives.
-struct UserHome {
+class UserHome {
+public:
     explicit UserHome(const TestUser& user) {
-        dir_.setAutoRemove(true);
         ready_ = dir_.isValid() && user.Own(dir_.path()) && QDir(dir_.path()).mkdir("runtime") &&
                  QFile::setPermissions(RuntimeFolder(),
                                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
