@@ -46,7 +46,18 @@ foreach(button ${buttons})
     render_picture(${button} ${name} 22)
 endforeach()
 render_picture(icons/close.svg icons/close 15)
-render_picture(icons/app.svg icons/app 16 24 32 48 64 128 256)
+set(app_icon_sizes 16 24 32 48 64 128 256)
+render_picture(icons/app.svg icons/app ${app_icon_sizes})
+
+# The same icon for the desktop's menu, in the hicolor theme.
+install(FILES ${picture_sources}/icons/app.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${PERIODIC_APP_ID}.svg)
+foreach(size ${app_icon_sizes})
+    install(FILES ${picture_output}/icons/app-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${PERIODIC_APP_ID}.png)
+endforeach()
 
 function(add_pictures target)
     # Uncompressed, so that the pixels are read in place.

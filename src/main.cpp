@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "data/DataPaths.h"
 #include "platform/FatalError.h"
 #include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
@@ -29,7 +30,13 @@ int main(int argc, char** argv) {
         app.installTranslator(&qtTexts);
     }
 
-    mod_PeriodicTable module({QCoreApplication::applicationDirPath().toStdString(), true, {}});
+    data::DataPaths paths;
+    try {
+        paths = data::FindDataPaths(data::ExecutableFolder(), data::UserConfigFolder());
+    } catch (const std::exception& error) {
+        platform::ReportFatalError(error);
+    }
+    mod_PeriodicTable module({std::move(paths), true, {}});
     try {
         module.Start();
     } catch (const std::exception& error) {

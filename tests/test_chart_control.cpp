@@ -35,7 +35,9 @@ void Settle() {
 QChartView* ViewOf(const ChartControl& control) {
     // The plot is built after the control's first paint, which on an X
     // server comes a moment after it is shown.
-    QTest::qWaitFor([&] { return control.findChild<QChartView*>() != nullptr; }, 2000);
+    if (!QTest::qWaitFor([&] { return control.findChild<QChartView*>() != nullptr; }, 2000)) {
+        qWarning("the chart's plot was not built");
+    }
     return control.findChild<QChartView*>();
 }
 

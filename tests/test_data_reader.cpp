@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <charconv>
 
@@ -15,7 +16,7 @@ using data::ElementRecord;
 
 namespace {
 
-enum class Source { Content, Missing, Folder };
+enum class Source { Content, Missing, Folder, Fifo };
 
 // Iron as the file holds it, one entry for each of the 25 fields (GB18030 bytes).
 QList<QByteArray> IronFields() {
@@ -279,6 +280,14 @@ void TestDataReader::read_data() {
         << QStringList{Iron()} << 2 << 0;
     QTest::newRow("missing file") << Source::Missing << QByteArray() << QStringList{} << 0 << 0;
     QTest::newRow("folder") << Source::Folder << QByteArray() << QStringList{} << 0 << 0;
+    QTest::newRow("FIFO, refused without waiting for a writer")
+        << Source::Fifo << QByteArray() << QStringList{} << 0 << 0;
+    QTest::newRow("lines ended by CR alone")
+        << Source::Content << IronLine() + "\r" + CopperLine() + "\r" << QStringList{} << 1 << 0;
+    QTest::newRow("CR inside a line") << Source::Content << iron + IronLine({{25, "Fe\rCu"}}) + crlf
+                                      << QStringList{Iron()} << 2 << 0;
+    QTest::newRow("CR at the end of the file")
+        << Source::Content << iron + CopperLine() + "\r" << QStringList{Iron()} << 2 << 0;
 }
 
 void TestDataReader::read() {
@@ -300,6 +309,10 @@ void TestDataReader::read() {
             break;
         case Source::Folder:
             path = dir.path();
+            break;
+        case Source::Fifo:
+            path = dir.filePath("Elements.prn");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
             break;
     }
 

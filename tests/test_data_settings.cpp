@@ -4,10 +4,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "data/ColorPalette.h"
 #include "data/DataError.h"
@@ -49,6 +51,10 @@ private slots:
     void read_data();
     void read();
     void readMissingFile();
+    void readLargeFile_data();
+    void readLargeFile();
+    void readOnlyRegularFiles_data();
+    void readOnlyRegularFiles();
     void write_data();
     void write();
     void paletteRoundTrip_data();
@@ -56,6 +62,9 @@ private slots:
     void paletteLookupsAreExact();
     void failedSaveKeepsOldFile();
     void saveIntoMissingFolder();
+    void saveFollowsLinks();
+    void saveTakesOverAKilledSavesFile();
+    void saveThroughALinkLoopFails();
 };
 
 void TestDataSettings::read_data() {
@@ -87,10 +96,16 @@ void TestDataSettings::read_data() {
         << 65535.0f << 22.0f << 0 << 4 << -1;
     QTest::newRow("0.5 rounds to 0")
         << QByteArray("0.5\tChartWindows\r\n") << 11.0f << 22.0f << 0 << 4 << -1;
-    QTest::newRow("1.5 rounds to 2")
-        << QByteArray("1.5\tChartWindows\r\n") << 11.0f << 22.0f << 2 << 4 << -1;
-    QTest::newRow("2.5 rounds to 2")
-        << QByteArray("2.5\tChartWindows\r\n") << 11.0f << 22.0f << 2 << 4 << -1;
+    QTest::newRow("0.6 rounds to 1")
+        << QByteArray("0.6\tChartWindows\r\n") << 11.0f << 22.0f << 1 << 4 << -1;
+    QTest::newRow("1.5 rounds to 2, which is no choice: 0")
+        << QByteArray("1.5\tChartWindows\r\n") << 11.0f << 22.0f << 0 << 4 << -1;
+    QTest::newRow("2.5 rounds to 2, which is no choice: 0")
+        << QByteArray("2.5\tElementGroup\r\n") << 11.0f << 22.0f << 3 << 0 << -1;
+    QTest::newRow("modes other than 0 and 1 read as 0")
+        << QByteArray("5\tChartWindows\r\n-1\tElementGroup\r\n") << 11.0f << 22.0f << 0 << 0 << -1;
+    QTest::newRow("lowest 32-bit colour")
+        << QByteArray("-2147483648\tAtomicRadius\r\n") << -2147483648.0f << 22.0f << 3 << 4 << -1;
     QTest::newRow("grey in exponent form")
         << QByteArray("1.513239E+07\tCovalentRadius\r\n") << 11.0f << 15132390.0f << 3 << 4 << -1;
     QTest::newRow("colour kept unrounded")
@@ -113,6 +128,20 @@ void TestDataSettings::read_data() {
     QTest::newRow("ChartWindows rounds past 16 bits")
         << QByteArray("1\tElementGroup\r\n-32768.5\tChartWindows\r\n-32769\tChartWindows\r\n")
         << 11.0f << 22.0f << 3 << 4 << 3;
+    // Colours become 32-bit numbers where the circles are drawn.
+    QTest::newRow("colour 3e38") << QByteArray("3e38\tAtomicRadius\r\n") << 11.0f << 22.0f << 3 << 4
+                                 << 1;
+    QTest::newRow("colour 2^32") << QByteArray("0\tChartWindows\r\n4294967296\tCovalentRadius\r\n")
+                                 << 11.0f << 22.0f << 3 << 4 << 2;
+    QTest::newRow("colour 2^31-1 is 2^31 in single precision")
+        << QByteArray("2147483647\tAtomicRadius\r\n") << 11.0f << 22.0f << 3 << 4 << 1;
+    QTest::newRow("CR without LF")
+        << QByteArray("0\tChartWindows\r1\tElementGroup\r\n") << 11.0f << 22.0f << 3 << 4 << 1;
+    QTest::newRow("CR at the end without LF")
+        << QByteArray("0\tChartWindows\r\n1\tElementGroup\r") << 11.0f << 22.0f << 3 << 4 << 2;
+    QTest::newRow("line over 1 KiB")
+        << QByteArray("0\tChartWindows\r\n" + QByteArray(1100, '1') + "\tElementGroup\r\n") << 11.0f
+        << 22.0f << 3 << 4 << 2;
 }
 
 void TestDataSettings::read() {
@@ -157,6 +186,74 @@ void TestDataSettings::readMissingFile() {
     } catch (const DataError& error) {
         QCOMPARE(error.File(), path);
         QCOMPARE(error.Line(), 0L);
+    }
+}
+
+void TestDataSettings::readLargeFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("errorLine");
+    QTest::newRow("a 10 MB value")
+        << QByteArray(QByteArray(10 * 1024 * 1024, '7') + "\tAtomicRadius\r\n") << 1;
+    QTest::newRow("70 KiB of good lines")
+        << QByteArray("0\tChartWindows\r\n").repeated(4500) << 64 * 1024 / 16 + 1;
+    QTest::newRow("just under 64 KiB") << QByteArray("0\tChartWindows\r\n").repeated(4000) << -1;
+}
+
+// Large files end in a short message naming the line, and are never read whole.
+void TestDataSettings::readLargeFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, errorLine);
+    const QTemporaryDir dir;
+    const QString path = SettingsPath(dir);
+    WriteBytes(path, content);
+    Settings settings = kBefore;
+    try {
+        data::ReadSettingsFile(path.toStdString(), settings);
+        QCOMPARE(errorLine, -1);
+        QCOMPARE(int(settings.ChartWindowMode), 0);
+    } catch (const DataError& error) {
+        QCOMPARE(error.Line(), long(errorLine));
+        QVERIFY2(std::strlen(error.what()) < 300 + std::size_t(path.size()), error.what());
+        QCOMPARE(int(settings.ChartWindowMode), int(kBefore.ChartWindowMode));
+    }
+}
+
+void TestDataSettings::readOnlyRegularFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("FIFO") << "fifo"
+                          << "命名管道";
+    QTest::newRow("link to /dev/zero") << "device"
+                                       << "设备";
+    QTest::newRow("folder") << "folder"
+                            << "文件夹";
+    QTest::newRow("link loop") << "loop"
+                               << "符号链接的层数太多";
+}
+
+// None of these may block or read without end: each is refused at once.
+void TestDataSettings::readOnlyRegularFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    const QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(SettingsPath(dir));
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (kind == "device") {
+        QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(SettingsPath(dir)));
+    } else {
+        QCOMPARE(::symlink(path.constData(), path.constData()), 0);
+    }
+    Settings settings;
+    try {
+        data::ReadSettingsFile(path.toStdString(), settings);
+        QFAIL("only a regular file reads");
+    } catch (const DataError& error) {
+        QCOMPARE(error.File(), path.toStdString());
+        QCOMPARE(error.Line(), 0L);
+        QVERIFY2(QString::fromUtf8(error.what()).contains(problem), error.what());
     }
 }
 
@@ -292,6 +389,55 @@ void TestDataSettings::saveIntoMissingFolder() {
         QCOMPARE(error.File(), path);
     }
     QVERIFY(!QFileInfo::exists(dir.filePath("Data")));
+}
+
+// The link stays a link, and the file it leads to gets the new settings.
+void TestDataSettings::saveFollowsLinks() {
+    const QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("Data") && QDir(dir.path()).mkpath("kept"));
+    const QString target = dir.filePath("kept/mine.prn");
+    WriteBytes(target, "0\tChartWindows\r\n");
+    const QString link = dir.filePath("Data/settings.prn");
+    QCOMPARE(::symlink("../kept/mine.prn", QFile::encodeName(link).constData()), 0);
+
+    data::WriteSettingsFile(link.toStdString(), Settings{65280, 65535, 1, 0});
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(ReadBytes(target).startsWith("65280\tAtomicRadius\r\n"));
+    QCOMPARE(QDir(dir.filePath("Data")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"settings.prn"});
+    QCOMPARE(QDir(dir.filePath("kept")).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"mine.prn"});
+}
+
+// A save killed between its write and its rename leaves its new file; the
+// next save takes it over instead of leaving another one.
+void TestDataSettings::saveTakesOverAKilledSavesFile() {
+    const QTemporaryDir dir;
+    const QString path = SettingsPath(dir);
+    WriteBytes(path, "0\tChartWindows\r\n");
+    WriteBytes(path + ".new", QByteArray(5000, 'x'));
+    QFile::setPermissions(path + ".new", QFile::Permissions());
+    data::WriteSettingsFile(path.toStdString(), Settings{65280, 65535, 0, 1});
+    QCOMPARE(ReadBytes(path),
+             QByteArray("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n"
+                        "1\tElementGroup\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.prn"});
+}
+
+void TestDataSettings::saveThroughALinkLoopFails() {
+    const QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(SettingsPath(dir));
+    QCOMPARE(::symlink("other.prn", path.constData()), 0);
+    QCOMPARE(::symlink("settings.prn", QFile::encodeName(dir.filePath("other.prn")).constData()),
+             0);
+    try {
+        data::WriteSettingsFile(path.toStdString(), Settings{});
+        QFAIL("a link loop must not save");
+    } catch (const DataError& error) {
+        QCOMPARE(error.File(), path.toStdString());
+        QVERIFY2(QString::fromUtf8(error.what()).contains("符号链接的层数太多"), error.what());
+    }
+    QVERIFY(QFileInfo(SettingsPath(dir)).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestDataSettings)

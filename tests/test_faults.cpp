@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -62,7 +63,8 @@ void WriteElementFile(const DataFolder& folder, Content content) {
 int RunFailingSave(int argc, char** argv) {
     platform::Application app(argc, argv);
     ProgramEnvironment environment;
-    environment.ProgramFolder = qEnvironmentVariable(kSaveFolderVariable).toStdString();
+    environment.Paths =
+        data::PortablePaths(qEnvironmentVariable(kSaveFolderVariable).toStdString());
     environment.WebEngine = false;
     mod_PeriodicTable module(std::move(environment));
     module.Start();
@@ -78,6 +80,58 @@ int RunFailingSave(int argc, char** argv) {
     return app.exec();
 }
 
+// Root may write where a user may not: as root the save runs as nobody, in a
+// folder handed to nobody.
+ProgramOutcome RunSaveAsUser(const DataFolder& folder, const QProcessEnvironment& extra) {
+    QProcessEnvironment environment = extra;
+    environment.insert("HOME", QString::fromStdString(folder.ProgramFolder()));
+    const QString self = QCoreApplication::applicationFilePath();
+    if (geteuid() != 0) {
+        return RunOffscreen(self, 15000, environment);
+    }
+    QProcess::execute("chown",
+                      {"-R", "nobody:nogroup", QString::fromStdString(folder.ProgramFolder())});
+    return RunOffscreen("setpriv", 15000, environment,
+                        {"--reuid=nobody", "--regid=nogroup", "--clear-groups", self});
+}
+
+// An installed tree in a temporary folder: bin/periodic-table,
+// lib/periodic-table/periodic-chart.so, share/periodic-table/Data, and a home.
+class InstalledTree {
+public:
+    InstalledTree() {
+        for (const char* folder : {"bin", "lib/periodic-table", "share/periodic-table/Data",
+                                   "home/.config/periodic-table"}) {
+            QDir(dir_.path()).mkpath(folder);
+        }
+        Copy(QStringLiteral(PERIODIC_PROGRAM_DIR "/periodic-table"), Program());
+        Copy(QStringLiteral(PERIODIC_PROGRAM_DIR "/periodic-chart.so"),
+             dir_.path() + "/lib/periodic-table/periodic-chart.so");
+    }
+    QString Program() const { return dir_.path() + "/bin/periodic-table"; }
+    QString Home() const { return dir_.path() + "/home"; }
+    QString ShippedFile(const QString& name) const {
+        return dir_.path() + "/share/periodic-table/Data/" + name;
+    }
+    QString UserSettingsFile() const { return Home() + "/.config/periodic-table/settings.prn"; }
+    QString Folder() const { return dir_.path(); }
+
+private:
+    static void Copy(const QString& from, const QString& to) {
+        if (!QFile::copy(from, to)) {
+            qWarning("cannot copy %s", qPrintable(from));
+        }
+    }
+    QTemporaryDir dir_;
+};
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        qWarning("cannot write %s", qPrintable(path));
+    }
+}
+
 }  // namespace
 
 class FaultsTest : public QObject {
@@ -88,6 +142,8 @@ private slots:
     void malformedDataFolders();
     void failedSaveKeepsTheSettings_data();
     void failedSaveKeepsTheSettings();
+    void installedLayout_data();
+    void installedLayout();
 };
 
 void FaultsTest::malformedDataFolders_data() {
@@ -149,25 +205,24 @@ void FaultsTest::failedSaveKeepsTheSettings_data() {
     QTest::addColumn<QString>("fault");
     QTest::newRow("write fails half-way") << "half-way";
     QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("read-only settings.prn in a writable folder") << "read-only file";
 }
 
 void FaultsTest::failedSaveKeepsTheSettings() {
     QFETCH(QString, fault);
-    if (fault == "read-only" && geteuid() == 0) {
-        QSKIP("root writes into read-only folders; the half-way case covers the failure");
-    }
     DataFolder folder;
     WriteElementFile(folder, Content::Good);
     folder.WriteSettings(kSettings);
     const QString data = QString::fromStdString(folder.ProgramFolder()) + "/Data";
     if (fault == "read-only") {
         QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+    } else if (fault == "read-only file") {
+        QVERIFY(QFile::setPermissions(folder.SettingsFilePath(), QFile::ReadOwner));
     }
     QProcessEnvironment extra;
     extra.insert(kSaveFolderVariable, QString::fromStdString(folder.ProgramFolder()));
     extra.insert(kSaveFaultVariable, fault);
-    const ProgramOutcome outcome =
-        RunOffscreen(QCoreApplication::applicationFilePath(), 15000, extra);
+    const ProgramOutcome outcome = RunSaveAsUser(folder, extra);
     QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QVERIFY(outcome.ended);
@@ -176,6 +231,52 @@ void FaultsTest::failedSaveKeepsTheSettings() {
     QVERIFY2(outcome.errors.contains("/Data/settings.prn"), qPrintable(outcome.errors));
     QCOMPARE(folder.ReadSettings(), kSettings);
     QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden).size(), 2);  // nothing left behind
+}
+
+void FaultsTest::installedLayout_data() {
+    QTest::addColumn<QByteArray>("shipped");  // the default settings.prn; "-": none
+    QTest::addColumn<QByteArray>("user");     // the user's settings.prn; "-": none
+    QTest::addColumn<QString>("message");     // "" the program starts; else the file named
+    const QByteArray bad = "x\tElementGroup\r\n";
+    QTest::newRow("shipped default") << kSettings << QByteArray("-") << "";
+    QTest::newRow("user's file, faulty default unread") << bad << kSettings << "";
+    QTest::newRow("user's file is the one read") << kSettings << bad << "user";
+    QTest::newRow("without a user's file the default is read")
+        << bad << QByteArray("-") << "shipped";
+    QTest::newRow("neither file") << QByteArray("-") << QByteArray("-") << "shipped";
+}
+
+void FaultsTest::installedLayout() {
+    QFETCH(QByteArray, shipped);
+    QFETCH(QByteArray, user);
+    QFETCH(QString, message);
+    const InstalledTree tree;
+    WriteBytes(tree.ShippedFile("Elements.prn"),
+               ToGb18030(Element(1, "H", "氢", "G").Join()) + "\r\n");
+    if (shipped != "-") {
+        WriteBytes(tree.ShippedFile("settings.prn"), shipped);
+    }
+    if (user != "-") {
+        WriteBytes(tree.UserSettingsFile(), user);
+    }
+    // Started through a link elsewhere: the files are found from the
+    // executable's real place.
+    const QString link = tree.Folder() + "/periodic-table-link";
+    QVERIFY(QFile::link(tree.Program(), link));
+    QProcessEnvironment environment;
+    environment.insert("HOME", tree.Home());
+    environment.insert("XDG_CONFIG_HOME", "");
+    const ProgramOutcome outcome =
+        RunOffscreen(link, message.isEmpty() ? 3000 : 10000, environment);
+    if (message.isEmpty()) {
+        QVERIFY2(!outcome.ended, qPrintable(outcome.errors));
+        QVERIFY2(!outcome.errors.contains("periodic-chart"), qPrintable(outcome.errors));
+        return;
+    }
+    QVERIFY2(outcome.ended && outcome.exitCode == 1, qPrintable(outcome.errors));
+    const QString named =
+        message == "user" ? tree.UserSettingsFile() : tree.ShippedFile("settings.prn");
+    QVERIFY2(outcome.errors.contains(named), qPrintable(outcome.errors));
 }
 
 int main(int argc, char** argv) {

@@ -207,7 +207,10 @@ void RadiusViewTest::restoreBringsBackTheTable() {
 }
 
 void RadiusViewTest::colourBeyondIntegersIsAnError() {
-    RadiusProgram running(4294967296.0);
+    // The settings file cannot hold such a colour (its reader refuses it);
+    // the view guards the conversion all the same.
+    RadiusProgram running;
+    running.State().AtomicRadiusColor = 4294967296.0f;
     frm_PeriodicTable& table = *running.table;
 
     QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, table.img_Btns_Click(105));

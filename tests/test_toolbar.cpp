@@ -229,8 +229,8 @@ void ToolbarTest::commands_data() {
         << 0 << Clicks{{182, "", kExpanded}} << Outcome{182, 0, true, -1, Circles::None, false};
     QTest::newRow("180 twice in mode 0") << 0 << Clicks{{180, "", kCollapsed}, {180, "", kExpanded}}
                                          << Outcome{180, 0, true, -1, Circles::None, false};
-    QTest::newRow("180 in mode 2")
-        << 2 << Clicks{{180, "", kExpanded}} << Outcome{180, 0, true, -1, Circles::None, false};
+    QTest::newRow("180 in mode 2, which reads as 0")
+        << 2 << Clicks{{180, "", kCollapsed}} << Outcome{180, 0, true, -1, Circles::None, false};
     QTest::newRow("105 then 106") << 0 << Clicks{{105, "", kExpanded}, {106, "", kExpanded}}
                                   << Outcome{106, 5, true, 0, Circles::Covalent, false};
     QTest::newRow("105 then 183") << 0 << Clicks{{105, "", kExpanded}, {183, "确定", kExpanded}}

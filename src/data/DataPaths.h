@@ -2,17 +2,42 @@
 
 #include <string>
 
+#include "Settings.h"
+
 namespace data {
 
-// Appended to the program's folder; every reader uses these same names.
-inline constexpr char kElementFileName[] = "/Data/Elements.prn";
-inline constexpr char kSettingsFileName[] = "/Data/settings.prn";
+// Where the program's files are. Paths are bytes as the file system spells
+// them, which need not be UTF-8.
+struct DataPaths {
+    std::string ElementFile;
+    SettingsLocation Settings;
+    std::string ModuleFolder;  // holds periodic-chart.so and periodic-webview.so
+};
 
+// The portable layout: Data/ beside the executable, its settings file read
+// and saved there, the modules beside the executable.
+DataPaths PortablePaths(const std::string& programFolder);
 inline std::string ElementFilePath(const std::string& programFolder) {
-    return programFolder + kElementFileName;
+    return PortablePaths(programFolder).ElementFile;
 }
 inline std::string SettingsFilePath(const std::string& programFolder) {
-    return programFolder + kSettingsFileName;
+    return PortablePaths(programFolder).Settings.File;
 }
+
+// The portable layout when `programFolder` holds a folder Data, else the
+// installed one: data in ../share/periodic-table/Data, modules in
+// ../lib/periodic-table, and the user's settings in `configFolder`
+// /periodic-table/settings.prn, read when it exists, else the shipped default.
+DataPaths FindDataPaths(const std::string& programFolder, const std::string& configFolder);
+
+// Where the modules of the program in `programFolder` lie.
+std::string ModuleFolder(const std::string& programFolder);
+
+// The folder that holds the running executable, links resolved. Throws
+// std::runtime_error when the system does not tell.
+std::string ExecutableFolder();
+
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
+std::string UserConfigFolder();
 
 }  // namespace data

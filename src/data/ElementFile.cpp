@@ -368,6 +368,7 @@ private:
     bool NextLine() {
         longLine_.clear();
         bool spilled = false;
+        bool lineFeedFound = false;
         char* start = nullptr;
         std::size_t length = 0;
         for (;;) {
@@ -398,6 +399,7 @@ private:
                 length = lineFeed;
             }
             begin_ += lineFeed + 1;
+            lineFeedFound = true;
             break;
         }
         ++lineNumber_;
@@ -406,13 +408,17 @@ private:
             start = longLine_.data();
             length = longLine_.size() - 1;
         }
-        if (length > 0 && start[length - 1] == '\r') {
+        if (lineFeedFound && length > 0 && start[length - 1] == '\r') {
             --length;
         }
         start[length] = '\t';
         line_ = std::string_view(start, length);
         if (line_.size() > kMaxLineLength) {
             Fail(0, "太长，超过 1 MiB");
+        }
+        // A file of CR line ends would otherwise read as one record.
+        if (std::memchr(start, '\r', length) != nullptr) {
+            Fail(0, "有一个后面没有 LF 的 CR（CR without LF）：行尾应是 CR LF");
         }
         return true;
     }

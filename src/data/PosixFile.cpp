@@ -26,28 +26,83 @@ std::string OpenProblem(int error) {
     }
 }
 
+// What a file that is not a regular one is instead; empty for a regular file.
+std::string KindProblem(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return {};
+    }
+    if (S_ISDIR(mode)) {
+        return OpenProblem(EISDIR);
+    }
+    const char* kind = S_ISFIFO(mode)                   ? "命名管道（FIFO）"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "设备"
+                       : S_ISSOCK(mode)                 ? "套接字"
+                                                        : "特殊文件";
+    return std::string("是") + kind + "，不是普通文件，无法读取";
+}
+
 }  // namespace
 
 std::string OsReason(int error) {
-    return std::generic_category().message(error);
+    switch (error) {
+        case ENOENT:
+            return "文件或文件夹不存在";
+        case EACCES:
+        case EPERM:
+            return "没有权限";
+        case EISDIR:
+            return "是文件夹";
+        case ENOTDIR:
+            return "路径中有一项不是文件夹";
+        case ELOOP:
+            return "符号链接的层数太多";
+        case ENOSPC:
+            return "磁盘已满";
+        case EDQUOT:
+            return "超出磁盘配额";
+        case EROFS:
+            return "文件系统是只读的";
+        case EIO:
+            return "输入输出错误";
+        default:
+            return std::generic_category().message(error);
+    }
 }
 
 int OpenForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // Looked at before the open: opening a FIFO waits for a writer, and
+    // opening a device may act on it.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
         throw DataError(path, 0, 0, OpenProblem(errno));
     }
-    struct stat status {};
-    const int error = fstat(fd, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
-    if (error != 0) {
-        ::close(fd);
-        throw DataError(path, 0, 0, OpenProblem(error));
+    if (const std::string problem = KindProblem(status.st_mode); !problem.empty()) {
+        throw DataError(path, 0, 0, problem);
     }
-    return fd;
+    // Non-blocking all the same, should the file have been replaced since.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0) {
+        throw DataError(path, 0, 0, OpenProblem(errno));
+    }
+    if (::fstat(file.Get(), &status) != 0) {
+        throw DataError(path, 0, 0, OpenProblem(errno));
+    }
+    if (const std::string problem = KindProblem(status.st_mode); !problem.empty()) {
+        throw DataError(path, 0, 0, problem);
+    }
+    return file.Release();
 }
 
 FileDescriptor::~FileDescriptor() {
     Close();
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
 }
 
 int FileDescriptor::Close() {

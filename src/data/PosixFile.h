@@ -1,15 +1,19 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // Internal to the data layer: the few POSIX file steps its readers and writer share.
 namespace data {
 
-// The OS's own text for an errno value.
+// Why a file step failed, for a message: the usual reasons in Chinese, the
+// system's own text for the rest.
 std::string OsReason(int error);
 
 // Opens `path` for reading. Throws DataError (line 0) when it cannot, also
-// when it is a folder, which open() would accept and read() then refuse.
+// when it is no regular file after its links: a folder, which open() would
+// accept and read() then refuse, or a FIFO or device, which would block or
+// never end.
 int OpenForReading(const std::string& path);
 
 // Owns a file descriptor and closes it when it goes.
@@ -17,10 +21,12 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor();
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
 
     int Get() const { return fd_; }
+    // Hands the descriptor over to the caller, who closes it.
+    int Release() { return std::exchange(fd_, -1); }
     // Closes now, for callers that must see the result of close().
     // Returns 0 or the errno of the failure.
     int Close();

@@ -1,11 +1,14 @@
 #include "Settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -19,11 +22,21 @@ namespace data {
 
 namespace {
 
+// A settings file is four short lines. Far longer ones are faults, found
+// before they can fill the memory or the message.
+constexpr std::size_t kMaxFileSize = 64 * 1024;
+constexpr std::size_t kMaxLineLength = 1024;
+// Enough of a bad value to recognise it in a message.
+constexpr std::size_t kQuotedBytes = 40;
+// Links followed to the file a save replaces, as many as the system follows.
+constexpr int kMaxLinks = 40;
+
+// Reads the whole file, which may hold at most kMaxFileSize bytes.
 std::string ReadWholeFile(const std::string& path) {
     const FileDescriptor file(OpenForReading(path));
     std::string text;
     char buffer[4096];
-    for (;;) {
+    while (text.size() <= kMaxFileSize) {
         const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
         if (count > 0) {
             text.append(buffer, static_cast<std::size_t>(count));
@@ -33,10 +46,15 @@ std::string ReadWholeFile(const std::string& path) {
             throw DataError(path, 0, 0, "读取失败：" + OsReason(errno));
         }
     }
+    const auto line = std::count(text.begin(), text.begin() + kMaxFileSize, '\n') + 1;
+    throw DataError(path, line, 0, "处已超过 64 KiB，设置文件只有四个短行");
 }
 
-// The file is meant to be ASCII; anything else is shown as \xNN.
+// The start of a bad value for a message. The file is meant to be ASCII;
+// anything else is shown as \xNN.
 std::string Quoted(std::string_view bytes) {
+    const bool cut = bytes.size() > kQuotedBytes;
+    bytes = bytes.substr(0, kQuotedBytes);
     std::string shown = "“";
     for (const char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
@@ -47,6 +65,9 @@ std::string Quoted(std::string_view bytes) {
         } else {
             shown += byte;
         }
+    }
+    if (cut) {
+        shown += "…";
     }
     return shown + "”";
 }
@@ -66,6 +87,17 @@ public:
         return static_cast<float>(value);
     }
 
+    // A circle colour: it must become a 32-bit colour number where it is drawn.
+    float Colour(double value, std::string_view text) const {
+        const float colour = Single(value, text);
+        const double whole = RoundHalfEven(colour);
+        if (!(whole >= std::numeric_limits<int32_t>::min() &&
+              whole <= std::numeric_limits<int32_t>::max())) {
+            Fail("的颜色超出 32 位整数的范围（-2147483648 到 2147483647）：" + Quoted(text));
+        }
+        return colour;
+    }
+
     int16_t Integer(double value, std::string_view text) const {
         const double whole = RoundHalfEven(value);
         if (!(whole >= std::numeric_limits<int16_t>::min() &&
@@ -73,6 +105,12 @@ public:
             Fail("的数值超出 16 位整数的范围（-32768 到 32767）：" + Quoted(text));
         }
         return static_cast<int16_t>(whole);
+    }
+
+    // One of the two choices of a mode. Only 1 selects the second one; the
+    // windows treat every other value as 0, so it is 0 from here on.
+    int16_t Mode(double value, std::string_view text) const {
+        return Integer(value, text) == 1 ? 1 : 0;
     }
 
 private:
@@ -93,34 +131,77 @@ std::string SaveProblem(int error) {
             return "无法保存：文件夹不存在";
         case EACCES:
         case EPERM:
-        case EROFS:
             return "无法保存：没有写入权限";
-        case ENOSPC:
-            return "无法保存：磁盘已满";
         default:
             return "无法保存：" + OsReason(error);
     }
 }
 
-// The new file beside the settings file; removed again unless it was renamed
-// into place.
+// The file a save replaces: `path`, or the file its links lead to, so that a
+// link stays a link. Returns 0 or the errno of the failure.
+int FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0) {
+            return errno == ENOENT ? 0 : errno;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            return 0;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0) {
+            return errno;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = target.rfind('/');
+        target = (!link.empty() && link.front() == '/') || slash == std::string::npos
+                     ? link
+                     : target.substr(0, slash + 1) + link;
+    }
+    return ELOOP;
+}
+
+// The new file, under a fixed name beside the file it replaces: a save killed
+// half-way leaves at most this one behind, and the next save takes it over.
+// The lock keeps two saves at once out of each other's file. Removed again
+// unless it was renamed into place.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& target)
-        : name_(target + ".XXXXXX"), file_(mkostemp(name_.data(), O_CLOEXEC)) {}
+    explicit TemporaryFile(const std::string& target) : name_(target + ".new") {
+        for (;;) {
+            // Non-blocking and no links: whatever lies under this name must
+            // not hold the save up or lead it elsewhere.
+            FileDescriptor file(::open(name_.c_str(),
+                                       O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                                       S_IRUSR | S_IWUSR));
+            if (file.Get() < 0 || ::flock(file.Get(), LOCK_EX) != 0) {
+                createError_ = errno;
+                return;
+            }
+            // A save that held the lock before may have renamed the file into place.
+            struct stat opened {};
+            struct stat named {};
+            if (::fstat(file.Get(), &opened) == 0 && ::lstat(name_.c_str(), &named) == 0 &&
+                opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+                createError_ = ::ftruncate(file.Get(), 0) == 0 ? 0 : errno;
+                file_ = std::move(file);
+                return;
+            }
+        }
+    }
     ~TemporaryFile() {
-        if (CreateError() == 0 && !renamed_) {
-            file_.Close();
+        if (file_.Get() >= 0 && !renamed_) {
             ::unlink(name_.c_str());
         }
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    // 0, or the errno of mkostemp().
+    // 0, or the errno of the failure to create it.
     int CreateError() const { return createError_; }
     int Get() const { return file_.Get(); }
-    int Close() { return file_.Close(); }
     int RenameTo(const std::string& target) {
         if (::rename(name_.c_str(), target.c_str()) != 0) {
             return errno;
@@ -131,8 +212,8 @@ public:
 
 private:
     std::string name_;
-    FileDescriptor file_;
-    const int createError_ = file_.Get() >= 0 ? 0 : errno;
+    FileDescriptor file_{-1};
+    int createError_ = 0;
     bool renamed_ = false;
 };
 
@@ -169,13 +250,38 @@ int WriteAll(TemporaryFile& file, const std::string& target, const std::string& 
     if (fsync(file.Get()) != 0) {
         return errno;
     }
-    if (const int error = file.Close(); error != 0) {
-        return error;
-    }
+    // Renamed while the lock is held; the lock goes with the descriptor.
     return file.RenameTo(target);
 }
 
+// Makes the folder that is to hold `file` and the missing folders above it,
+// each private to the user. Returns 0 or the errno of the failure.
+int MakeFolders(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    if (slash == 0 || slash == std::string::npos) {
+        return 0;
+    }
+    const std::string folder = file.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
+        return 0;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    if (const int error = MakeFolders(folder); error != 0) {
+        return error;
+    }
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+}
+
 }  // namespace
+
+void ReadSettingsFile(const SettingsLocation& location, Settings& settings) {
+    struct stat status {};
+    const bool noOwnFile = location.File != location.DefaultFile &&
+                           ::stat(location.File.c_str(), &status) != 0 && errno == ENOENT;
+    ReadSettingsFile(noOwnFile ? location.DefaultFile : location.File, settings);
+}
 
 void ReadSettingsFile(const std::string& path, Settings& settings) {
     const std::string text = ReadWholeFile(path);
@@ -188,14 +294,20 @@ void ReadSettingsFile(const std::string& path, Settings& settings) {
         std::string_view lineText(text.data() + start, end - start);
         start = end + 1;
         ++lineNumber;
-        if (!lineText.empty() && lineText.back() == '\r') {
+        const SettingsLine line(path, lineNumber);
+        if (lineFeed != std::string::npos && !lineText.empty() && lineText.back() == '\r') {
             lineText.remove_suffix(1);
+        }
+        if (lineText.find('\r') != std::string_view::npos) {
+            line.Fail("有一个后面没有 LF 的 CR（CR without LF）：行尾应是 CR LF");
+        }
+        if (lineText.size() > kMaxLineLength) {
+            line.Fail("太长，超过 1 KiB：" + Quoted(lineText));
         }
         if (lineText.find_first_not_of(" \t") == std::string_view::npos) {
             continue;
         }
 
-        const SettingsLine line(path, lineNumber);
         const std::size_t tab = lineText.find('\t');
         if (tab == std::string_view::npos) {
             line.Fail("没有 TAB（每行应是数值、TAB、名称）：" + Quoted(lineText));
@@ -207,13 +319,13 @@ void ReadSettingsFile(const std::string& path, Settings& settings) {
             line.Fail("的数值不是数字：" + Quoted(valueText));
         }
         if (key == "AtomicRadius") {
-            read.AtomicRadiusColor = line.Single(value, valueText);
+            read.AtomicRadiusColor = line.Colour(value, valueText);
         } else if (key == "CovalentRadius") {
-            read.CovalentRadiusColor = line.Single(value, valueText);
+            read.CovalentRadiusColor = line.Colour(value, valueText);
         } else if (key == "ChartWindows") {
-            read.ChartWindowMode = line.Integer(value, valueText);
+            read.ChartWindowMode = line.Mode(value, valueText);
         } else if (key == "ElementGroup") {
-            read.ElementGroupMode = line.Integer(value, valueText);
+            read.ElementGroupMode = line.Mode(value, valueText);
         }
     }
     settings = read;
@@ -223,14 +335,31 @@ void WriteSettingsFile(const std::string& path, const Settings& settings) {
     WriteSettingsFile(path, settings, ::write);
 }
 
+void WriteSettingsFile(const SettingsLocation& location, const Settings& settings) {
+    if (location.MakeFolder) {
+        if (const int error = MakeFolders(location.File); error != 0) {
+            throw DataError(location.File, 0, 0, SaveProblem(error));
+        }
+    }
+    WriteSettingsFile(location.File, settings);
+}
+
 void WriteSettingsFile(const std::string& path, const Settings& settings,
                        const WriteFunction& write) {
     const std::string text = SettingsText(settings);
-    TemporaryFile file(path);
+    std::string target;
+    if (const int error = FollowLinks(path, target); error != 0) {
+        throw DataError(path, 0, 0, SaveProblem(error));
+    }
+    // The rename would replace a file that an open for writing refuses.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        throw DataError(path, 0, 0, SaveProblem(errno));
+    }
+    TemporaryFile file(target);
     if (file.CreateError() != 0) {
         throw DataError(path, 0, 0, SaveProblem(file.CreateError()));
     }
-    if (const int error = WriteAll(file, path, text, write); error != 0) {
+    if (const int error = WriteAll(file, target, text, write); error != 0) {
         throw DataError(path, 0, 0, SaveProblem(error));
     }
 }

@@ -17,16 +17,27 @@ struct Settings {
     int16_t ElementGroupMode = 0;   // 0 plain cells, 1 group colours
 };
 
+// Where the settings are read from and saved to. In the portable layout both
+// names are the one file beside the program.
+struct SettingsLocation {
+    std::string File;         // read when it exists; every save writes it
+    std::string DefaultFile;  // read in its place while File does not exist
+    bool MakeFolder = false;  // a save first makes File's missing folders, mode 0700
+};
+
 // Sets each of the four fields whose key the file holds; the later of two lines
 // with the same key wins, unknown keys are ignored. Throws DataError naming the
 // file and line of any fault (missing file, no TAB, a value that is no number,
 // a mode outside 16 bits).
 void ReadSettingsFile(const std::string& path, Settings& settings);
+void ReadSettingsFile(const SettingsLocation& location, Settings& settings);
 
 // Replaces the file with the four lines "value TAB key CR LF". Writes a new
 // file beside it and renames it over the old one, so a failed save leaves the
-// old file whole. Throws DataError when the file cannot be written.
+// old file whole. A file the user may not write is refused as an open for
+// writing would refuse it. Throws DataError when the file cannot be written.
 void WriteSettingsFile(const std::string& path, const Settings& settings);
+void WriteSettingsFile(const SettingsLocation& location, const Settings& settings);
 
 // The same with `write` in place of POSIX write(); it lets a test fail a save
 // half-way. It must behave like write(): bytes written, or -1 with errno set.

@@ -1,18 +1,23 @@
 #include "Modules.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include <dlfcn.h>
+
+#include "data/DataPaths.h"
 
 namespace platform {
 
 QFunctionPointer ResolveModule(const QString& name, const char* symbol) {
-    // Loaded for good: QLibrary unloads only when asked to.
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
-    const QFunctionPointer resolved = module.resolve(symbol);
+    // dlopen takes the folder's bytes as they are, also where they are not
+    // UTF-8. The module stays loaded for good.
+    const std::string path =
+        data::ModuleFolder(data::ExecutableFolder()) + "/" + name.toStdString() + ".so";
+    void* const module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    void* const resolved = module != nullptr ? ::dlsym(module, symbol) : nullptr;
     if (resolved == nullptr) {
-        qWarning("%s: %s", qPrintable(name), qPrintable(module.errorString()));
+        const char* const reason = ::dlerror();
+        qWarning("%s: %s", qPrintable(name), reason != nullptr ? reason : "no such symbol");
     }
-    return resolved;
+    return reinterpret_cast<QFunctionPointer>(resolved);
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "chart/frm_Chart.h"
-#include "data/DataPaths.h"
 #include "data/ElementFile.h"
 #include "frm_PeriodicTable.h"
 #include "options/frm_Options.h"
@@ -48,7 +47,7 @@ void mod_PeriodicTable::FormUnloaded() {
 }
 
 std::string mod_PeriodicTable::ElementFilePath() const {
-    return data::ElementFilePath(environment_.ProgramFolder);
+    return environment_.Paths.ElementFile;
 }
 
 void mod_PeriodicTable::ReadElementRecord(data::ElementFile& file) {
@@ -56,11 +55,11 @@ void mod_PeriodicTable::ReadElementRecord(data::ElementFile& file) {
 }
 
 void mod_PeriodicTable::ReadSettingsFile() {
-    data::ReadSettingsFile(data::SettingsFilePath(environment_.ProgramFolder), State);
+    data::ReadSettingsFile(environment_.Paths.Settings, State);
 }
 
 void mod_PeriodicTable::WriteSettingsFile() {
-    data::WriteSettingsFile(data::SettingsFilePath(environment_.ProgramFolder), State);
+    data::WriteSettingsFile(environment_.Paths.Settings, State);
 }
 
 QString mod_PeriodicTable::MakerAddress() {

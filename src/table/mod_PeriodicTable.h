@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AppState.h"
+#include "data/DataPaths.h"
 #include "platform/Form.h"
 #include "platform/FormSlot.h"
 
@@ -16,10 +17,10 @@ class frm_PeriodicTable;
 class frm_Chart;
 class frm_Options;
 
-// Where the program runs: its folder (which holds Data/), whether the web pane
-// starts its engine, and what ending the program does.
+// Where the program runs: where its files are, whether the web pane starts its
+// engine, and what ending the program does.
 struct ProgramEnvironment {
-    std::string ProgramFolder;
+    data::DataPaths Paths;
     bool WebEngine = true;
     std::function<void(int status)> EndProgram;  // default: leave the event loop
 };

@@ -15,8 +15,7 @@ namespace {
 bool ClickInFront(platform::Image& plain, platform::Image& lit) {
     const QPoint centre = plain.rect().center();
     // On a real X server the pointer's moves come back as events a moment later.
-    QTest::qWaitFor([&] { return WidgetInFront(plain) == &lit; }, 1000);
-    if (WidgetInFront(plain) != &lit) {
+    if (!QTest::qWaitFor([&] { return WidgetInFront(plain) == &lit; }, 1000)) {
         qWarning("highlighted image %d is not in front of its plain image", lit.Index());
         return false;
     }
@@ -55,7 +54,9 @@ void MovePointer(QWidget* window, QPoint pos) {
     PointerMoveWatch watch(global);
     QTest::mouseMove(window, pos);
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QTest::qWaitFor([&] { return watch.Arrived(); }, 1000);
+        if (!QTest::qWaitFor([&] { return watch.Arrived(); }, 1000)) {
+            qWarning("the pointer's move to %d, %d did not arrive", global.x(), global.y());
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 
 TestProgram::TestProgram(const DataFolder& folder) {
     ProgramEnvironment environment;
-    environment.ProgramFolder = folder.ProgramFolder();
+    environment.Paths = data::PortablePaths(folder.ProgramFolder());
     environment.WebEngine = false;
     environment.EndProgram = [this](int status) { endStatus_ = status; };
     module_ = std::make_unique<mod_PeriodicTable>(std::move(environment));

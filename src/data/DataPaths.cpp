@@ -1,0 +1,90 @@
+#include "DataPaths.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "PosixFile.h"
+
+namespace data {
+
+namespace {
+
+constexpr char kProgramName[] = "periodic-table";
+
+bool IsPortable(const std::string& programFolder) {
+    struct stat status {};
+    return ::stat((programFolder + "/Data").c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The folder above bin/. The program's folder has its links resolved, so
+// its parent is the prefix the tree was installed to.
+std::string Prefix(const std::string& programFolder) {
+    return programFolder.substr(0, programFolder.rfind('/'));
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+        return home;
+    }
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
+}
+
+}  // namespace
+
+DataPaths PortablePaths(const std::string& programFolder) {
+    const std::string data = programFolder + "/Data";
+    const std::string settings = data + "/settings.prn";
+    return {data + "/Elements.prn", {settings, settings, false}, programFolder};
+}
+
+DataPaths FindDataPaths(const std::string& programFolder, const std::string& configFolder) {
+    if (IsPortable(programFolder)) {
+        return PortablePaths(programFolder);
+    }
+    const std::string data = Prefix(programFolder) + "/share/" + kProgramName + "/Data";
+    return {data + "/Elements.prn",
+            {configFolder + "/" + kProgramName + "/settings.prn", data + "/settings.prn", true},
+            ModuleFolder(programFolder)};
+}
+
+std::string ModuleFolder(const std::string& programFolder) {
+    return IsPortable(programFolder) ? programFolder
+                                     : Prefix(programFolder) + "/lib/" + kProgramName;
+}
+
+std::string ExecutableFolder() {
+    // The kernel's own record of the file, as bytes: no decoding to lose a
+    // folder name that is not UTF-8, and links already followed.
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length < 0) {
+            throw std::runtime_error("无法确定程序所在的文件夹（/proc/self/exe）：" +
+                                     OsReason(errno));
+        }
+        if (static_cast<std::size_t>(length) < path.size()) {
+            path.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+std::string UserConfigFolder() {
+    // Relative values are to be ignored, as the base directory rules say.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME");
+        config != nullptr && config[0] == '/') {
+        return config;
+    }
+    return HomeFolder() + "/.config";
+}
+
+}  // namespace data

@@ -1,0 +1,77 @@
+#include "XDisplay.h"
+
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QString Xdotool() {
+    return QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+}
+
+}  // namespace
+
+QString XDisplay::Missing() {
+    QStringList missing;
+    for (const QString& tool : {QStringLiteral("Xvfb"), QStringLiteral("xdotool")}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            missing << tool;
+        }
+    }
+    return missing.join(QStringLiteral(" and "));
+}
+
+XDisplay::XDisplay() {
+    // The server writes its display number once it accepts clients.
+    server_.start(QStringLiteral("Xvfb"),
+                  {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    if (server_.waitForStarted() && server_.waitForReadyRead(10000)) {
+        name_ = ":" + QString::fromLatin1(server_.readAllStandardOutput()).trimmed();
+    }
+}
+
+XDisplay::~XDisplay() {
+    server_.kill();
+    server_.waitForFinished();
+}
+
+QString XDisplay::Run(const QStringList& arguments) const {
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), name_);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(Xdotool(), arguments);
+    xdotool.waitForFinished();
+    return QString::fromUtf8(xdotool.readAllStandardOutput());
+}
+
+unsigned long XDisplay::WaitForWindow(const QString& windowClass, const QString& title, int waitMs,
+                                      const std::function<bool()>& stopWaiting) const {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        // xdotool's --name matches no Chinese title, so the titles are
+        // compared here.
+        const QStringList windows = Run({"search", "--onlyvisible", "--class", windowClass})
+                                        .split('\n', Qt::SkipEmptyParts);
+        for (const QString& window : windows) {
+            if (Run({"getwindowname", window}).trimmed() == title) {
+                return window.toULong();
+            }
+        }
+        QTest::qWait(200);
+    } while (waited.elapsed() < waitMs && !stopWaiting());
+    return 0;
+}
+
+void XDisplay::Click(unsigned long window, int x, int y) const {
+    const QString id = QString::number(window);
+    Run({"mousemove", "--window", id, QString::number(x), QString::number(y)});
+    // The hover highlight that takes an image button's click shows on the
+    // first move; the click goes in after a second one.
+    QTest::qWait(300);
+    Run({"mousemove", "--window", id, QString::number(x + 1), QString::number(y)});
+    QTest::qWait(100);
+    Run({"click", "1"});
+}

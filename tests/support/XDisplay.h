@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// An Xvfb server of the test's own, driven with xdotool as a user would:
+// windows found by their title, clicks at a place inside a window.
+class XDisplay {
+public:
+    // Empty when Xvfb and xdotool are both there, else what is missing.
+    static QString Missing();
+
+    XDisplay();
+    ~XDisplay();
+
+    bool Started() const { return !name_.isEmpty(); }
+    QString Name() const { return name_; }  // ":N"
+
+    // The visible window of that X class with exactly this title, waiting up
+    // to `waitMs`; 0 when none came up. `stopWaiting` ends the wait early
+    // (the program ended).
+    unsigned long WaitForWindow(const QString& windowClass, const QString& title, int waitMs,
+                                const std::function<bool()>& stopWaiting) const;
+    // Moves the pointer onto (x, y) pixels inside the window, lets the window
+    // see it there, then clicks the left button.
+    void Click(unsigned long window, int x, int y) const;
+
+private:
+    QString Run(const QStringList& arguments) const;
+
+    QProcess server_;
+    QString name_;
+};

@@ -1,0 +1,185 @@
+// Which files the program uses: the portable layout with Data/ beside the
+// executable, or the installed tree with the user's own settings file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "data/DataError.h"
+#include "data/DataPaths.h"
+#include "data/Settings.h"
+
+namespace {
+
+const QByteArray kShipped =
+    "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n1\tElementGroup\r\n";
+
+void WriteBytes(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+QString FromBytes(const std::string& path) {
+    return QString::fromStdString(path);
+}
+
+// An installed tree: bin/, share/periodic-table/Data with the shipped files,
+// and a configuration folder that does not exist yet.
+struct InstalledTree {
+    InstalledTree() {
+        QDir(dir.path()).mkpath("prefix/bin");
+        WriteBytes(DataFolder() + "/settings.prn", kShipped);
+        WriteBytes(DataFolder() + "/Elements.prn", "");
+        paths = data::FindDataPaths((dir.path() + "/prefix/bin").toStdString(),
+                                    (dir.path() + "/home/.config").toStdString());
+    }
+    QString DataFolder() const { return dir.path() + "/prefix/share/periodic-table/Data"; }
+    QString UserFile() const { return dir.path() + "/home/.config/periodic-table/settings.prn"; }
+
+    QTemporaryDir dir;
+    data::DataPaths paths;
+};
+
+}  // namespace
+
+class TestDataLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutChoice_data();
+    void layoutChoice();
+    void userConfigFolder_data();
+    void userConfigFolder();
+    void installedReadsTheUsersFileWhenThere();
+    void installedSaveMakesAPrivateFolder();
+    void executableFolderIsTheRealOne();
+};
+
+void TestDataLayout::layoutChoice_data() {
+    QTest::addColumn<QString>("data");  // what lies at <program folder>/Data
+    QTest::addColumn<bool>("portable");
+    QTest::newRow("Data folder beside the program") << "folder" << true;
+    QTest::newRow("no Data: the installed tree") << "" << false;
+    QTest::newRow("a file named Data is no Data folder") << "file" << false;
+}
+
+void TestDataLayout::layoutChoice() {
+    QFETCH(QString, data);
+    QFETCH(bool, portable);
+    const QTemporaryDir dir;
+    const QString bin = dir.path() + "/bin";
+    QVERIFY(QDir().mkpath(bin));
+    if (data == "folder") {
+        QVERIFY(QDir().mkpath(bin + "/Data"));
+    } else if (data == "file") {
+        WriteBytes(bin + "/Data", "");
+    }
+    const data::DataPaths paths = data::FindDataPaths(bin.toStdString(), "/home/u/.config");
+    if (portable) {
+        QCOMPARE(FromBytes(paths.ElementFile), bin + "/Data/Elements.prn");
+        QCOMPARE(FromBytes(paths.Settings.File), bin + "/Data/settings.prn");
+        QCOMPARE(FromBytes(paths.Settings.DefaultFile), bin + "/Data/settings.prn");
+        QVERIFY(!paths.Settings.MakeFolder);
+        QCOMPARE(FromBytes(paths.ModuleFolder), bin);
+    } else {
+        const QString share = dir.path() + "/share/periodic-table/Data";
+        QCOMPARE(FromBytes(paths.ElementFile), share + "/Elements.prn");
+        QCOMPARE(FromBytes(paths.Settings.File),
+                 QString("/home/u/.config/periodic-table/settings.prn"));
+        QCOMPARE(FromBytes(paths.Settings.DefaultFile), share + "/settings.prn");
+        QVERIFY(paths.Settings.MakeFolder);
+        QCOMPARE(FromBytes(paths.ModuleFolder), dir.path() + "/lib/periodic-table");
+    }
+    QCOMPARE(FromBytes(data::ModuleFolder(bin.toStdString())), FromBytes(paths.ModuleFolder));
+}
+
+void TestDataLayout::userConfigFolder_data() {
+    QTest::addColumn<QByteArray>("configHome");  // "-": unset
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/srv/conf") << "/srv/conf";
+    QTest::newRow("unset") << QByteArray("-") << "/home/u/.config";
+    QTest::newRow("empty") << QByteArray("") << "/home/u/.config";
+    QTest::newRow("relative is ignored") << QByteArray("conf") << "/home/u/.config";
+}
+
+void TestDataLayout::userConfigFolder() {
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, expected);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", "/home/u");
+    if (configHome == "-") {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", configHome);
+    }
+    const QString folder = FromBytes(data::UserConfigFolder());
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    QCOMPARE(folder, expected);
+}
+
+void TestDataLayout::installedReadsTheUsersFileWhenThere() {
+    const InstalledTree tree;
+    data::Settings settings;
+    data::ReadSettingsFile(tree.paths.Settings, settings);
+    QCOMPARE(int(settings.ElementGroupMode), 1);  // the shipped default
+
+    WriteBytes(tree.UserFile(), "0\tElementGroup\r\n");
+    data::ReadSettingsFile(tree.paths.Settings, settings);
+    QCOMPARE(int(settings.ElementGroupMode), 0);
+
+    // A fault in the user's file is reported in that file's name.
+    WriteBytes(tree.UserFile(), "x\tElementGroup\r\n");
+    try {
+        data::ReadSettingsFile(tree.paths.Settings, settings);
+        QFAIL("a faulty user file must not read");
+    } catch (const data::DataError& error) {
+        QCOMPARE(FromBytes(error.File()), tree.UserFile());
+    }
+}
+
+void TestDataLayout::installedSaveMakesAPrivateFolder() {
+    const InstalledTree tree;
+    const data::Settings chosen{33023, 65280, 1, 0};
+    data::WriteSettingsFile(tree.paths.Settings, chosen);
+
+    for (const QString& folder :
+         {tree.dir.path() + "/home/.config", tree.dir.path() + "/home/.config/periodic-table"}) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t{0700});
+    }
+    // The same bytes as a save beside the program gives.
+    const QTemporaryDir portable;
+    data::WriteSettingsFile(portable.filePath("settings.prn").toStdString(), chosen);
+    QCOMPARE(ReadBytes(tree.UserFile()), ReadBytes(portable.filePath("settings.prn")));
+    QCOMPARE(ReadBytes(tree.DataFolder() + "/settings.prn"), kShipped);
+    QCOMPARE(QDir(QFileInfo(tree.UserFile()).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"settings.prn"});
+
+    data::Settings read;
+    data::ReadSettingsFile(tree.paths.Settings, read);
+    QCOMPARE(int(read.ChartWindowMode), 1);
+    QVERIFY(read.AtomicRadiusColor == 33023.0f);
+}
+
+void TestDataLayout::executableFolderIsTheRealOne() {
+    QCOMPARE(FromBytes(data::ExecutableFolder()),
+             QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath());
+}
+
+QTEST_GUILESS_MAIN(TestDataLayout)
+#include "test_data_layout.moc"
