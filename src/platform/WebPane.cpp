@@ -117,6 +117,11 @@ void WebPane::ShowView() {
 }
 
 void WebPane::StartEngine() {
+    // The pane shows one small still page, which the engine's software
+    // compositor draws as well; its GPU compositor's start races with the
+    // page's first frame and, on some machines, logs a failed command buffer.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.append(" --disable-gpu-compositing").trimmed());
     // Without OpenGL or without the view's module the pane stays blank; the
     // rest of the window works.
     if (!ShareGraphicsContext()) {
