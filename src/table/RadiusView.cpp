@@ -59,6 +59,9 @@ void frm_PeriodicTable::DrawCircleForRadii() {
     if (!(radius > 0)) {
         cell.SetVisible(false);
     }
+    if (radius > 0) {
+        DescribeCellRadius(cell, atomic, radius);
+    }
 }
 
 void frm_PeriodicTable::RestoreTable() {
@@ -75,6 +78,7 @@ void frm_PeriodicTable::RestoreTable() {
         if (!groupColors) {
             cell.SetBackStyle(1);
         }
+        DescribeCell(cell);
     }
     for (int16_t i = 0; i < kStepLineCount; ++i) {
         lne_Lines(i).SetVisible(true);
