@@ -45,19 +45,43 @@ protected:
     virtual QString ShownText() const { return {}; }
 };
 
-// A label reads its caption; one that takes clicks (an element cell) is a
-// button.
-class LabelAccessible : public ControlAccessible {
+// What each kind of clickable control shows, and what a press does on it: a
+// label's Click, an image's Press (its Click when it has none).
+QString ShownText(const Label& label) {
+    return label.Caption().trimmed();
+}
+QString ShownText(const Image& image) {
+    return image.ToolTipText();
+}
+bool Pressable(const Label& label) {
+    return static_cast<bool>(label.Click);
+}
+bool Pressable(const Image& image) {
+    return image.Press || image.Click;
+}
+void Press(Label& label) {
+    label.Click();
+}
+void Press(Image& image) {
+    image.Press ? image.Press() : image.Click();
+}
+
+// A label or image that takes clicks is a button that can be pressed; one
+// that does not is text (a label, read by its caption) or a picture (an
+// image, read by its tool tip).
+template <typename T>
+class ClickableAccessible : public ControlAccessible {
 public:
-    explicit LabelAccessible(Label* label) : ControlAccessible(label, QAccessible::StaticText) {}
+    ClickableAccessible(T* control, QAccessible::Role resting)
+        : ControlAccessible(control, resting), resting_(resting) {}
 
     QAccessible::Role role() const override {
-        return label()->Click ? QAccessible::Button : QAccessible::StaticText;
+        return Pressable(*control()) ? QAccessible::Button : resting_;
     }
 
     QStringList actionNames() const override {
         QStringList names = ControlAccessible::actionNames();
-        if (label()->Click) {
+        if (Pressable(*control())) {
             names.prepend(pressAction());
         }
         return names;
@@ -68,78 +92,29 @@ public:
             ControlAccessible::doAction(action);
             return;
         }
-        if (!TakesClicks()) {
+        // As for the pointer: a hidden or disabled control takes no click.
+        if (widget()->isHidden() || !widget()->isEnabled()) {
             return;
         }
         // Later, from the event loop: a press that opens a modal box must not
         // hold the client's call until the box is closed.
         QMetaObject::invokeMethod(
-            label(),
-            [target = QPointer<Label>(label())] {
-                if (target && target->Click) {
-                    target->Click();
+            control(),
+            [target = QPointer<T>(control())] {
+                if (target && Pressable(*target)) {
+                    Press(*target);
                 }
             },
             Qt::QueuedConnection);
     }
 
 protected:
-    QString ShownText() const override { return label()->Caption().trimmed(); }
-
-    // As for the pointer: a hidden or disabled control takes no click.
-    bool TakesClicks() const { return !widget()->isHidden() && widget()->isEnabled(); }
+    QString ShownText() const override { return platform::ShownText(*control()); }
 
 private:
-    Label* label() const { return static_cast<Label*>(widget()); }
-};
+    T* control() const { return static_cast<T*>(widget()); }
 
-// An image that takes clicks is a button named by its tool tip; others are
-// pictures.
-class ImageAccessible : public ControlAccessible {
-public:
-    explicit ImageAccessible(Image* image) : ControlAccessible(image, QAccessible::Graphic) {}
-
-    QAccessible::Role role() const override {
-        return Pressable() ? QAccessible::Button : QAccessible::Graphic;
-    }
-
-    QStringList actionNames() const override {
-        QStringList names = ControlAccessible::actionNames();
-        if (Pressable()) {
-            names.prepend(pressAction());
-        }
-        return names;
-    }
-
-    void doAction(const QString& action) override {
-        if (action != pressAction()) {
-            ControlAccessible::doAction(action);
-            return;
-        }
-        if (widget()->isHidden() || !widget()->isEnabled()) {
-            return;
-        }
-        QMetaObject::invokeMethod(
-            image(),
-            [target = QPointer<Image>(image())] {
-                if (!target) {
-                    return;
-                }
-                if (target->Press) {
-                    target->Press();
-                } else if (target->Click) {
-                    target->Click();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-
-protected:
-    QString ShownText() const override { return image()->ToolTipText(); }
-
-private:
-    Image* image() const { return static_cast<Image*>(widget()); }
-    bool Pressable() const { return image()->Press || image()->Click; }
+    const QAccessible::Role resting_;
 };
 
 class PictureBoxAccessible : public ControlAccessible {
@@ -171,10 +146,10 @@ QAccessibleInterface* CreateInterface(const QString& /*className*/, QObject* obj
     // The adapter's controls carry no meta-object of their own, so they are
     // told apart by their C++ type rather than by class name.
     if (auto* label = dynamic_cast<Label*>(object)) {
-        return new LabelAccessible(label);
+        return new ClickableAccessible<Label>(label, QAccessible::StaticText);
     }
     if (auto* image = dynamic_cast<Image*>(object)) {
-        return new ImageAccessible(image);
+        return new ClickableAccessible<Image>(image, QAccessible::Graphic);
     }
     if (auto* box = dynamic_cast<PictureBox*>(object)) {
         return new PictureBoxAccessible(box);

@@ -7,7 +7,8 @@ namespace platform {
 // Gives assistive technology (screen readers, through Qt's accessibility and
 // AT-SPI) the program's own controls for what they are: a clickable label or
 // image is a button that can be pressed, a label reads its caption, a frame
-// groups, a picture box is a panel. Installed once; later calls do nothing.
+// groups, a picture box is a panel, shapes and lines are left out. Installed
+// once, by the first control; later calls do nothing.
 void InstallAccessibility();
 
 // Tells assistive technology that what `control` is read by has changed.
