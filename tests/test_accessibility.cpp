@@ -331,6 +331,8 @@ void AccessibilityTest::tableButtonsAreNamedByTheirToolTips() {
         QVERIFY(!ReadAlone(lit));
     }
     QCOMPARE(pairs, 14);
+    QCOMPARE(Accessible(*started.table)->role(), QAccessible::Window);
+    QCOMPARE(NameOf(*started.table), "元素周期表");
     // The plain images with a tool tip of their own are named as their button.
     QCOMPARE(NameOf(started.table->img_Btns(82)), "显示周期表");
     QCOMPARE(started.table->img_Btns(82).ToolTipText(), "Covalent Radius");
@@ -406,6 +408,8 @@ void AccessibilityTest::optionsDialogIsNamed() {
     QTRY_VERIFY(started.program.Module().Options().Loaded());
     frm_Options& options = started.program.Module().Options().Get();
 
+    QCOMPARE(Accessible(options)->role(), QAccessible::Window);
+    QCOMPARE(NameOf(options), "选项");
     QCOMPARE(Accessible(options.cmb_Color(0))->role(), QAccessible::ComboBox);
     // Read by the colour chosen, with what it is the colour of.
     QCOMPARE(NameOf(options.cmb_Color(0)), "绿色");
@@ -434,6 +438,8 @@ void AccessibilityTest::chartWindowButtonsAreNamed() {
     QVERIFY(Press(started.table->img_Btns(80)));
     QTRY_VERIFY(started.program.Module().Chart().Loaded());
     frm_Chart& chart = started.program.Module().Chart().Get();
+    QCOMPARE(Accessible(chart)->role(), QAccessible::Window);
+    QCOMPARE(NameOf(chart), "曲线窗口");
 
     QCOMPARE(NameOf(chart.img_Btns(6)), "共有原子阶范围");
     QCOMPARE(NameOf(chart.img_Btns(80)), "图表");

@@ -213,14 +213,17 @@ void AtSpiTest::initTestCase() {
     const AccessibleDesktop desktop;
     QVERIFY2(desktop.Error().isEmpty(), qPrintable(desktop.Error()));
 
+    QProcess client;
+    client.setProcessEnvironment(desktop.ClientEnvironment());
+    client.start(kPython, {QStringLiteral(PERIODIC_SOURCE_DIR "/tests/test_atspi_client.py")});
+    const QString ready = FirstLine(client);
+    QVERIFY2(ready == "listening",
+             qPrintable(ready + QString::fromUtf8(client.readAllStandardError())));
+
     QProcess table;
     table.setProcessEnvironment(desktop.ProgramEnvironment());
     table.start(program, {});
     QVERIFY(table.waitForStarted());
-
-    QProcess client;
-    client.setProcessEnvironment(desktop.ClientEnvironment());
-    client.start(kPython, {QStringLiteral(PERIODIC_SOURCE_DIR "/tests/test_atspi_client.py")});
     const bool finished = client.waitForFinished(kClientMs);
     const QString clientErrors = QString::fromUtf8(client.readAllStandardError());
     const QByteArray output = client.readAllStandardOutput();
@@ -237,6 +240,7 @@ void AtSpiTest::initTestCase() {
 }
 
 void AtSpiTest::ironIsFoundByItsName() {
+    QCOMPARE(seen_["table"].toObject()["role"].toString(), "frame");
     const QJsonObject iron = seen_["iron"].toObject();
     QCOMPARE(iron["name"].toString(), "26 铁 Fe");
     QCOMPARE(iron["role"].toString(), "push button");

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """A screen reader's view of the running periodic table, read over AT-SPI.
 
-Finds iron's cell by its name, presses it, waits for the element card to be
+Says "listening" once its event listener is registered, then waits for the
+program. Finds iron's cell by its name, presses it, waits for the element card to be
 announced, reads the card; presses oxygen's cell to see the card refilled and
 announced anew; presses the About button and reads the message box, then
-closes it. Prints what it saw as one JSON object on standard output; a step
+closes it. Prints what it saw as one JSON line on standard output; a step
 that cannot be done ends the script with a message on standard error.
 """
 
@@ -107,10 +108,13 @@ def main():
             announced.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    # The program learns which events are listened to when it joins the bus;
+    # it is started only after this line, so none of them is lost.
+    print("listening", flush=True)
 
     app = wait_for(application, "the program on the accessibility bus")
     table = wait_for(lambda: window_named(app, TABLE_WINDOW), "the table window")
-    seen = {}
+    seen = {"table": describe(table)}
 
     iron = find(table, "push button", IRON)
     if iron is None:

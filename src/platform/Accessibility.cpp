@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "Containers.h"
+#include "Form.h"
 #include "Image.h"
 #include "Label.h"
 #include "Shape.h"
@@ -145,6 +146,10 @@ public:
 QAccessibleInterface* CreateInterface(const QString& /*className*/, QObject* object) {
     // The adapter's controls carry no meta-object of their own, so they are
     // told apart by their C++ type rather than by class name.
+    if (auto* form = dynamic_cast<Form*>(object)) {
+        // A window read by its caption, as Qt reads its own windows.
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
     if (auto* label = dynamic_cast<Label*>(object)) {
         return new ClickableAccessible<Label>(label, QAccessible::StaticText);
     }
