@@ -3,13 +3,9 @@
 // windows' controls.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QApplication>
-#include <QComboBox>
-#include <QMessageBox>
-#include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
+#include <map>
+#include <typeinfo>
 
 #include "chart/frm_Chart.h"
 #include "options/frm_Options.h"
@@ -75,32 +71,6 @@ bool Press(QWidget& widget) {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
     return true;
-}
-
-// Reads the next message box as assistive technology does, then closes it
-// with `button`.
-void ReadNextMessageBox(const QString& button, QAccessible::Role* role, QString* name,
-                        QString* description) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [=, polls = 0]() mutable {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible()) {
-            QAccessibleInterface* read = Accessible(*box);
-            *role = read->role();
-            *name = read->text(QAccessible::Name);
-            *description = read->text(QAccessible::Description);
-            for (QAbstractButton* candidate : box->buttons()) {
-                if (candidate->text() == button) {
-                    candidate->click();
-                }
-            }
-        } else if (++polls < 500) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-    });
-    poll->start(10);
 }
 
 }  // namespace
@@ -277,15 +247,15 @@ void AccessibilityTest::cardReadsMeaningValueAndUnit() {
     QFETCH(QString, value);
     QFETCH(QString, label);
     QFETCH(QString, name);
+    const std::map<QString, QString RecordText::*> fields{
+        {"MeltingPoint", &RecordText::MeltingPoint},
+        {"Density", &RecordText::Density},
+        {"StableOxidationStates", &RecordText::StableOxidationStates},
+        {"ElectronCount2", &RecordText::ElectronCount2},
+    };
     RecordText iron = Iron();
-    if (field == "MeltingPoint") {
-        iron.MeltingPoint = value;
-    } else if (field == "Density") {
-        iron.Density = value;
-    } else if (field == "StableOxidationStates") {
-        iron.StableOxidationStates = value;
-    } else if (field == "ElectronCount2") {
-        iron.ElectronCount2 = value;
+    if (!field.isEmpty()) {
+        iron.*fields.at(field) = value;
     }
     StartedProgram started({Element(8, "O", "氧", "G"), iron}, SettingsText(65280, 65535, 0, 0));
     frm_PeriodicTable& table = *started.table;
@@ -388,17 +358,15 @@ void AccessibilityTest::messageBoxesReadTheirText() {
     QFETCH(QString, title);
     QFETCH(QString, text);
     StartedProgram started(SampleElements(), SettingsText(65280, 65535, 0, 0));
-    QAccessible::Role role = QAccessible::NoRole;
-    QString name;
-    QString description;
-    ReadNextMessageBox(answer, &role, &name, &description);
+    SeenMessageBox seen;
+    AnswerNextMessageBox(answer, seen);
 
     QVERIFY(Press(started.table->img_Btns(static_cast<int16_t>(plain))));
 
     QTRY_COMPARE(started.State().LastButton, int16_t(plain + 100));
-    QCOMPARE(role, QAccessible::AlertMessage);
-    QCOMPARE(name, title);
-    QCOMPARE(description, text);
+    QCOMPARE(seen.accessibleRole, QAccessible::AlertMessage);
+    QCOMPARE(seen.accessibleName, title);
+    QCOMPARE(seen.accessibleDescription, text);
     QVERIFY(!started.program.Ended());
 }
 

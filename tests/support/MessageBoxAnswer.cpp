@@ -21,6 +21,12 @@ SeenMessageBox Describe(const QMessageBox& box) {
     if (const QPushButton* defaultButton = box.defaultButton()) {
         seen.defaultButtonText = defaultButton->text();
     }
+    if (QAccessibleInterface* read =
+            QAccessible::queryAccessibleInterface(const_cast<QMessageBox*>(&box))) {
+        seen.accessibleRole = read->role();
+        seen.accessibleName = read->text(QAccessible::Name);
+        seen.accessibleDescription = read->text(QAccessible::Description);
+    }
     return seen;
 }
 
