@@ -286,6 +286,8 @@ void AtSpiTest::cardIsAnnouncedAtEachFill() {
 
 void AtSpiTest::messageBoxIsReadWithItsText() {
     const QJsonObject about = seen_["about"].toObject();
+    // Its activation is what has a screen reader read the box out.
+    QVERIFY(Texts(seen_["activated"]).contains("关于"));
     QCOMPARE(about["role"].toString(), "alert");
     QCOMPARE(about["name"].toString(), "关于");
     QCOMPARE(about["description"].toString(),

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """A screen reader's view of the running periodic table, read over AT-SPI.
 
-Says "listening" once its event listener is registered, then waits for the
-program. Finds iron's cell by its name, presses it, waits for the element card to be
-announced, reads the card; presses oxygen's cell to see the card refilled and
-announced anew; presses the About button and reads the message box, then
-closes it. Prints what it saw as one JSON line on standard output; a step
-that cannot be done ends the script with a message on standard error.
+Says "listening" once its event listeners are registered, then waits for the
+program. Finds iron's cell by its name, presses it, waits for the element card
+to be announced and reads it; presses oxygen's cell to see the card refilled
+and announced anew; presses the About button, sees the message box become the
+active window and reads it, then closes it. Prints what it saw as one JSON line
+on standard output; a step that cannot be done ends the script with a message
+on standard error.
 """
 
 import json
@@ -107,7 +108,13 @@ def main():
         if event.detail1 and event.source.getRoleName() == "notification":
             announced.append(event.source.name)
 
+    activated = []
+
+    def on_activate(event):
+        activated.append(event.source.name)
+
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_activate, "window:activate")
     # The program learns which events are listened to when it joins the bus;
     # it is started only after this line, so none of them is lost.
     print("listening", flush=True)
@@ -136,6 +143,8 @@ def main():
     press(find(table, "push button", ABOUT))
     box = wait_for(lambda: find(app, "alert", ABOUT), "the About box")
     seen["about"] = describe(box)
+    wait_for(lambda: ABOUT in activated, "the About box to become active")
+    seen["activated"] = activated
     press(find(box, "push button", "确定"))
     wait_for(lambda: find(app, "alert", ABOUT) is None, "the About box to close")
 
