@@ -19,11 +19,11 @@ public:
     // for high-density screens), drawn at the image's size.
     void SetPicture(const QString& resource);
     int16_t BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int16_t style);
 
     // What pressing the image as a button does for assistive technology; its
     // Click when not set.
     std::function<void()> Press;
-    void SetBorderStyle(int16_t style);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -58,8 +58,7 @@ void frm_PeriodicTable::DrawCircleForRadii() {
     }
     if (!(radius > 0)) {
         cell.SetVisible(false);
-    }
-    if (radius > 0) {
+    } else {
         DescribeCellRadius(cell, atomic, radius);
     }
 }
