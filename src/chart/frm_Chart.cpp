@@ -50,6 +50,8 @@ frm_Chart::frm_Chart(mod_PeriodicTable& module) : Form(module.Activation()), mod
             this, img_Btns, pair, [this](int16_t index) { img_Btns_Click(index); },
             [this](int16_t index) { img_Btns_MouseMove(index); });
     }
+    // Its tool tip names the chart; what the button does here is close the window.
+    img_Btns(80).SetAccessibleDescription(QStringLiteral("关闭曲线窗口"));
 }
 
 void frm_Chart::Load() {

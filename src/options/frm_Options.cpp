@@ -33,6 +33,7 @@ frm_Options::frm_Options(mod_PeriodicTable& module) : Form(module.Activation()),
     fra_ChartWindows = new platform::Frame(this);
     fra_ChartWindows->Move(0, 0, 4935, 615);
     fra_ChartWindows->SetBackColor(kFrameGrey);
+    fra_ChartWindows->SetAccessibleName(QStringLiteral("曲线图窗口"));
     AddLabel(fra_ChartWindows, 2, 240, 0, "曲线图窗口");
     AddOption(opt_ChartWindows, fra_ChartWindows, 0, 240, 240, 1095, 375, "弹出");
     AddOption(opt_ChartWindows, fra_ChartWindows, 1, 1560, 240, 1575, 375, "新窗口");
@@ -40,12 +41,16 @@ frm_Options::frm_Options(mod_PeriodicTable& module) : Form(module.Activation()),
 
     AddLabel(this, 0, 120, 720, "原子半径颜色");
     AddCombo(0, 120, 960, 1575, 315);
+    // Qt reads a combo box by its text; the label before it comes as its description.
+    cmb_Color(0).SetAccessibleDescription(QStringLiteral("原子半径颜色"));
     AddLabel(this, 1, 2160, 720, "共价原子半径颜色");
     AddCombo(1, 2160, 960, 1695, 315);
+    cmb_Color(1).SetAccessibleDescription(QStringLiteral("共价原子半径颜色"));
 
     fra_ElementGroup = new platform::Frame(this);
     fra_ElementGroup->Move(0, 1440, 4935, 735);
     fra_ElementGroup->SetBackColor(kFrameGrey);
+    fra_ElementGroup->SetAccessibleName(QStringLiteral("显示元素集合"));
     fra_ElementGroup->SetMouseMove([this] { fra_ElementGroup_MouseMove(); });
     AddLabel(fra_ElementGroup, 6, 240, 0, "显示元素集合");
     AddOption(opt_ElementGroup, fra_ElementGroup, 0, 240, 360, 975, 255, "<无>");
@@ -57,6 +62,9 @@ frm_Options::frm_Options(mod_PeriodicTable& module) : Form(module.Activation()),
     const auto mouseMove = [this](int16_t index) { img_Btns_MouseMove(index); };
     AddButtonPair(fra_ElementGroup, img_Btns, {70, 3960, 240, "保存设置", true}, click, mouseMove);
     AddButtonPair(fra_ElementGroup, img_Btns, {71, 4320, 240, "取消", true}, click, mouseMove);
+    // Both buttons close the dialog; the tool tips leave that unsaid.
+    img_Btns(70).SetAccessibleDescription(QStringLiteral("保存设置并关闭选项窗口"));
+    img_Btns(71).SetAccessibleDescription(QStringLiteral("不保存，关闭选项窗口"));
 }
 
 void frm_Options::AddLabel(QWidget* parent, int16_t index, float left, float top,

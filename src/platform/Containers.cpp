@@ -1,6 +1,8 @@
 #include "Containers.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <QTimer>
 
 #include "Colors.h"
 
@@ -17,6 +19,20 @@ void PictureBox::SetBackColor(int32_t color) {
 void PictureBox::SetBorderStyle(int16_t style) {
     borderStyle_ = style;
     update();
+}
+
+void PictureBox::Announce() {
+    if (!announced_ || !isVisible() || justShown_ || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    justShown_ = true;
+    QTimer::singleShot(0, this, [this] { justShown_ = false; });
+    Control<QWidget>::showEvent(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -18,13 +18,23 @@ public:
     int32_t ForeColor() const { return foreColor_; }
     void SetBorderStyle(int16_t style);
 
+    // An announced box is read out by assistive technology when it is shown,
+    // and again at each Announce while it stays shown (refilled in place).
+    bool Announced() const { return announced_; }
+    void SetAnnounced(bool announced) { announced_ = announced; }
+    void Announce();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     int32_t backColor_;
     int32_t foreColor_;
     int16_t borderStyle_ = 1;
+    bool announced_ = false;
+    // Shown during the event now handled: Qt announces the showing itself.
+    bool justShown_ = false;
 };
 
 // A borderless frame that groups controls. A frame with a MouseMove handler

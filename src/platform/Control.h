@@ -3,16 +3,19 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "Accessibility.h"
 #include "Twips.h"
 
 namespace platform {
 
 // What every control offers the forms: place and size in twips that read back
-// exactly what was set, Visible, Enabled, ToolTipText and its array Index.
+// exactly what was set, Visible, Enabled, ToolTipText, its array Index, and
+// what assistive technology reads of it.
 template <typename QtBase>
 class Control : public QtBase {
 public:
     explicit Control(QWidget* parent, int16_t index = 0) : QtBase(parent), index_(index) {
+        InstallAccessibility();
         // A control is visible from design time unless a form hides it.
         QtBase::setVisible(true);
     }
@@ -48,6 +51,13 @@ public:
     QString ToolTipText() const { return QtBase::toolTip(); }
     void SetToolTipText(const QString& text) { QtBase::setToolTip(text); }
 
+    // Without a name of its own a control is read by what it shows.
+    void SetAccessibleName(const QString& name) { QtBase::setAccessibleName(name); }
+    void SetAccessibleDescription(const QString& text) { QtBase::setAccessibleDescription(text); }
+    // A part read with another control, left out of what is read on its own.
+    bool AccessibleHidden() const { return accessibleHidden_; }
+    void SetAccessibleHidden(bool hidden) { accessibleHidden_ = hidden; }
+
 protected:
     // A control whose size follows from its content works it out here, when
     // the size is first read after a change.
@@ -59,6 +69,7 @@ protected:
 
 private:
     int16_t index_;
+    bool accessibleHidden_ = false;
     float left_ = 0;
     float top_ = 0;
     float width_ = 0;

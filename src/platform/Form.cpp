@@ -200,7 +200,7 @@ void Form::ApplySize() {
     }
     applying_ = false;
     if (frame_ && testAttribute(Qt::WA_WState_Created) && before != client) {
-        replacedClient_ = before;
+        requestedClient_ = client;
         requested_.start();
     }
     CoverBeyondDesign(client);
@@ -307,10 +307,13 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
-    // The window manager may still report the size from before the one
-    // asked for last; that is not the user's doing.
-    const bool stale =
-        requested_.isValid() && size() == replacedClient_ && requested_.elapsed() < kRequestSettles;
+    // Until the size asked for last comes back, the window manager may still
+    // report sizes from before it; those are not the user's doing.
+    const bool stale = requested_.isValid() && size() != requestedClient_ &&
+                       requested_.elapsed() < kRequestSettles;
+    if (size() == requestedClient_) {
+        requested_.invalidate();
+    }
     if (!applying_ && !stale) {
         // Resized by the user or the window manager: the outer size follows,
         // unless the twips already held round to this very size.

@@ -106,9 +106,8 @@ private:
     bool leftIsClient_ = false, topIsClient_ = false;
     // The window manager's frame, asked for before the window is first mapped.
     std::optional<Margins> frame_;
-    // The client size that the last request to the window manager replaced,
-    // and since when.
-    QSize replacedClient_;
+    // The client size last asked of the window manager, and since when.
+    QSize requestedClient_;
     QElapsedTimer requested_;
     // Covers client area that a frame thinner than the designed one uncovers.
     QWidget* beyondDesign_ = nullptr;

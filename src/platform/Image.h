@@ -21,6 +21,10 @@ public:
     int16_t BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int16_t style);
 
+    // What pressing the image as a button does for assistive technology; its
+    // Click when not set.
+    std::function<void()> Press;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -21,6 +21,9 @@ void Label::SetCaption(const QString& caption) {
         FitToCaptionNowOrLater();
     }
     update();
+    if (accessibleName().isEmpty()) {
+        NotifyNameChanged(*this);
+    }
 }
 
 void Label::SetForeColor(int32_t color) {

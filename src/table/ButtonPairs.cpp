@@ -29,6 +29,17 @@ void AddButtonPair(QWidget* parent, ImageArray& buttons, const ButtonPair& pair,
     lit.SetToolTipText(QString::fromUtf8(pair.ToolTip));
     lit.SetVisible(false);
     lit.SetEnabled(pair.HighlightedEnabled);
+
+    // To assistive technology the pair is one button: the plain image, which
+    // is always there, named by the pair's tool tip. Pressing it does what the
+    // pointer does: onto the plain image, then a click on what is in front.
+    platform::Image& shown = buttons(plain);
+    shown.SetAccessibleName(lit.ToolTipText());
+    lit.SetAccessibleHidden(true);
+    shown.Press = [click, mouseMove, plain, highlighted, &lit] {
+        mouseMove(plain);
+        click(lit.Visible() && lit.Enabled() ? highlighted : plain);
+    };
 }
 
 void ShowButtonHighlight(const ImageArray& buttons, int16_t n, int16_t& lastHoverButton) {

@@ -91,6 +91,7 @@ void frm_PeriodicTable::ShowpicElements() {
     lbl_EConfig(7).SetCaption(IntegerCaption(record.ElectronCount4));
 
     ElectronConfig();
+    DescribeCard();
 }
 
 void frm_PeriodicTable::OxidationState() {

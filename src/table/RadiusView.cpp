@@ -58,6 +58,8 @@ void frm_PeriodicTable::DrawCircleForRadii() {
     }
     if (!(radius > 0)) {
         cell.SetVisible(false);
+    } else {
+        DescribeCellRadius(cell, atomic, radius);
     }
 }
 
@@ -75,6 +77,7 @@ void frm_PeriodicTable::RestoreTable() {
         if (!groupColors) {
             cell.SetBackStyle(1);
         }
+        DescribeCell(cell);
     }
     for (int16_t i = 0; i < kStepLineCount; ++i) {
         lne_Lines(i).SetVisible(true);

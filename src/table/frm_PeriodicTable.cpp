@@ -185,6 +185,8 @@ void frm_PeriodicTable::CreateCard() {
     pic_Elements->SetBackColor(platform::kDesktopWindow);
     pic_Elements->SetForeColor(platform::kDesktopWindowText);
     pic_Elements->SetVisible(false);
+    // Read out whenever a click fills it.
+    pic_Elements->SetAnnounced(true);
 
     struct CardLabel {
         platform::Label** Target;
@@ -245,6 +247,8 @@ void frm_PeriodicTable::CreateCard() {
         label->SetAutoSize(true);
         label->SetToolTipText(QStringLiteral("电子结构"));
         label->SetCaption(QStringLiteral(" "));
+        // The whole configuration is read with its first label.
+        label->SetAccessibleHidden(i > 0);
         lbl_EConfig.Add(*label);
     }
 
@@ -253,6 +257,8 @@ void frm_PeriodicTable::CreateCard() {
     img_Close->SetPicture(QStringLiteral(":/icons/close.argb"));
     img_Close->SetBorderStyle(1);
     img_Close->SetToolTipText(QStringLiteral("关闭窗口"));
+    // The tool tip says "window"; what it closes is the card.
+    img_Close->SetAccessibleName(QStringLiteral("关闭元素卡片"));
     img_Close->Click = [this] { img_Close_Click(); };
 }
 
@@ -300,6 +306,7 @@ void frm_PeriodicTable::Load() {
         } else if (record.PhaseCode == "Y") {
             cell.SetForeColor(kPhaseSynthetic);
         }
+        DescribeCell(cell);
     }
 
     SetHeight(mod_PeriodicTable::kCollapsedHeight + msc_Options->Height());

@@ -46,6 +46,11 @@ public:
     void DrawCircleForRadii();
     void RestoreTable();
 
+    // What assistive technology reads of cells and card (TableAccessibility.cpp).
+    void DescribeCell(platform::Label& cell);
+    void DescribeCellRadius(platform::Label& cell, bool atomic, float radius);
+    void DescribeCard();
+
     platform::ControlArray<platform::Label> lbl_Elements{"lbl_Elements"};
     platform::ControlArray<platform::Shape> shp_Group{"shp_Group"};
     platform::ControlArray<platform::Line> lne_Lines{"lne_Lines"};

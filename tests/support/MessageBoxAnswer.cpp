@@ -14,12 +14,21 @@ constexpr int kPollMilliseconds = 10;
 constexpr int kGiveUpPolls = 500;
 
 SeenMessageBox Describe(const QMessageBox& box) {
-    SeenMessageBox seen{box.text(), box.windowTitle(), {}, {}, box.icon()};
+    SeenMessageBox seen;
+    seen.text = box.text();
+    seen.title = box.windowTitle();
+    seen.icon = box.icon();
     for (const QAbstractButton* button : box.buttons()) {
         seen.buttonTexts << button->text();
     }
     if (const QPushButton* defaultButton = box.defaultButton()) {
         seen.defaultButtonText = defaultButton->text();
+    }
+    if (QAccessibleInterface* read =
+            QAccessible::queryAccessibleInterface(const_cast<QMessageBox*>(&box))) {
+        seen.accessibleRole = read->role();
+        seen.accessibleName = read->text(QAccessible::Name);
+        seen.accessibleDescription = read->text(QAccessible::Description);
     }
     return seen;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,10 @@ struct SeenMessageBox {
     QStringList buttonTexts;
     QString defaultButtonText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // As assistive technology reads the box.
+    QAccessible::Role accessibleRole = QAccessible::NoRole;
+    QString accessibleName;
+    QString accessibleDescription;
 };
 
 // Answers the next modal message box by clicking its button with this text,

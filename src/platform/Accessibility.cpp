@@ -1,0 +1,188 @@
+#include "Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include "Containers.h"
+#include "Form.h"
+#include "Image.h"
+#include "Label.h"
+#include "Shape.h"
+
+namespace platform {
+
+namespace {
+
+// A control of the adapter as assistive technology sees it. Built on Qt's
+// widget interface, so geometry, focus and the states of visibility and
+// enabling stay Qt's.
+class ControlAccessible : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? ShownText() : name;
+        }
+        if (kind == QAccessible::Description) {
+            return widget()->accessibleDescription();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const auto* control = dynamic_cast<const Control<QWidget>*>(widget());
+            control != nullptr && control->AccessibleHidden()) {
+            state.invisible = true;
+        }
+        return state;
+    }
+
+protected:
+    // What the control shows, for a control without a name of its own.
+    virtual QString ShownText() const { return {}; }
+};
+
+// What each kind of clickable control shows, and what a press does on it: a
+// label's Click, an image's Press (its Click when it has none).
+QString ShownText(const Label& label) {
+    return label.Caption().trimmed();
+}
+QString ShownText(const Image& image) {
+    return image.ToolTipText();
+}
+bool Pressable(const Label& label) {
+    return static_cast<bool>(label.Click);
+}
+bool Pressable(const Image& image) {
+    return image.Press || image.Click;
+}
+void Press(Label& label) {
+    label.Click();
+}
+void Press(Image& image) {
+    image.Press ? image.Press() : image.Click();
+}
+
+// A label or image that takes clicks is a button that can be pressed; one
+// that does not is text (a label, read by its caption) or a picture (an
+// image, read by its tool tip).
+template <typename T>
+class ClickableAccessible : public ControlAccessible {
+public:
+    ClickableAccessible(T* control, QAccessible::Role resting)
+        : ControlAccessible(control, resting), resting_(resting) {}
+
+    QAccessible::Role role() const override {
+        return Pressable(*control()) ? QAccessible::Button : resting_;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = ControlAccessible::actionNames();
+        if (Pressable(*control())) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            ControlAccessible::doAction(action);
+            return;
+        }
+        // As for the pointer: a hidden or disabled control takes no click.
+        if (widget()->isHidden() || !widget()->isEnabled()) {
+            return;
+        }
+        // Later, from the event loop: a press that opens a modal box must not
+        // hold the client's call until the box is closed.
+        QMetaObject::invokeMethod(
+            control(),
+            [target = QPointer<T>(control())] {
+                if (target && Pressable(*target)) {
+                    Press(*target);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+protected:
+    QString ShownText() const override { return platform::ShownText(*control()); }
+
+private:
+    T* control() const { return static_cast<T*>(widget()); }
+
+    const QAccessible::Role resting_;
+};
+
+class PictureBoxAccessible : public ControlAccessible {
+public:
+    explicit PictureBoxAccessible(PictureBox* box) : ControlAccessible(box, QAccessible::Pane) {}
+
+    // A box whose showing is announced is read as a notification is: its
+    // name and texts as soon as it appears.
+    QAccessible::Role role() const override {
+        return static_cast<const PictureBox*>(widget())->Announced() ? QAccessible::Notification
+                                                                     : QAccessible::Pane;
+    }
+};
+
+// Decoration, left out of what is read: the table's meaning is in its cells.
+class DecorationAccessible : public ControlAccessible {
+public:
+    explicit DecorationAccessible(QWidget* widget)
+        : ControlAccessible(widget, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = ControlAccessible::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* CreateInterface(const QString& /*className*/, QObject* object) {
+    // The adapter's controls carry no meta-object of their own, so they are
+    // told apart by their C++ type rather than by class name.
+    if (auto* form = dynamic_cast<Form*>(object)) {
+        // A window read by its caption, as Qt reads its own windows.
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    if (auto* label = dynamic_cast<Label*>(object)) {
+        return new ClickableAccessible<Label>(label, QAccessible::StaticText);
+    }
+    if (auto* image = dynamic_cast<Image*>(object)) {
+        return new ClickableAccessible<Image>(image, QAccessible::Graphic);
+    }
+    if (auto* box = dynamic_cast<PictureBox*>(object)) {
+        return new PictureBoxAccessible(box);
+    }
+    if (auto* frame = dynamic_cast<Frame*>(object)) {
+        return new ControlAccessible(frame, QAccessible::Grouping);
+    }
+    if (dynamic_cast<Shape*>(object) != nullptr || dynamic_cast<Line*>(object) != nullptr) {
+        return new DecorationAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void NotifyNameChanged(QWidget& control) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(&control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+// What assistive technology reads of the table window: each cell as its
+// element and phase (and radius in the radius view), the card as the meaning,
+// value and unit of each of its texts.
+#include <QStringList>
+
+#include "data/NumberText.h"
+#include "frm_PeriodicTable.h"
+#include "mod_PeriodicTable.h"
+
+namespace {
+
+// The phase as the cell's colour shows it (the colours start-up gives).
+QString PhaseText(int32_t phaseColor) {
+    switch (phaseColor) {
+        case 0x000000:
+            return QStringLiteral("固态");
+        case 0x0000FF:
+            return QStringLiteral("气态");
+        case 0xFF0000:
+            return QStringLiteral("液态");
+        case 0x0080FF:
+            return QStringLiteral("人工合成");
+        default:
+            return {};
+    }
+}
+
+// "26 铁 Fe": atomic number, name and symbol, as a person reads the cell.
+QString ElementText(int16_t number, const QString& name, const QString& symbol) {
+    QStringList parts{QString::number(number)};
+    for (const QString& part : {name.trimmed(), symbol.trimmed()}) {
+        if (!part.isEmpty()) {
+            parts << part;
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// The value a card label shows, for reading: a dash or nothing says "no value".
+QString ValueText(const platform::Label& label, const QString& unit = {}) {
+    const QString shown = label.Caption().trimmed();
+    if (shown.isEmpty() || shown == QStringLiteral("\u2014")) {
+        return QStringLiteral("无数据");
+    }
+    return unit.isEmpty() ? shown : shown + QLatin1Char(' ') + unit;
+}
+
+void Name(platform::Label& label, const QString& meaning, const QString& value) {
+    label.SetAccessibleName(meaning + QLatin1Char(' ') + value);
+}
+
+}  // namespace
+
+void frm_PeriodicTable::DescribeCell(platform::Label& cell) {
+    // A cell without a record shows nothing and is read as nothing.
+    if (cell.Caption().isEmpty() && cell.ToolTipText().isEmpty()) {
+        cell.SetAccessibleName(QString());
+        cell.SetAccessibleDescription(QString());
+        return;
+    }
+    cell.SetAccessibleName(ElementText(cell.Index(), cell.ToolTipText(), cell.Caption()));
+    cell.SetAccessibleDescription(PhaseText(cell.ForeColor()));
+}
+
+void frm_PeriodicTable::DescribeCellRadius(platform::Label& cell, bool atomic, float radius) {
+    QStringList parts;
+    if (const QString phase = PhaseText(cell.ForeColor()); !phase.isEmpty()) {
+        parts << phase;
+    }
+    // The radius fields are in ångström, which the circles never show.
+    parts << (atomic ? QStringLiteral("原子半径 ") : QStringLiteral("共价半径 ")) +
+                 QString::fromStdString(data::SingleToText(radius)) + QStringLiteral(" Å");
+    cell.SetAccessibleDescription(parts.join(QStringLiteral("，")));
+}
+
+void frm_PeriodicTable::DescribeCard() {
+    const data::ElementRecord& record = module_.State.Element;
+    Name(*lbl_AtomicNumber, QStringLiteral("原子序数"), ValueText(*lbl_AtomicNumber));
+    Name(*lbl_AtomicWeight, QStringLiteral("原子量"), ValueText(*lbl_AtomicWeight));
+    Name(*lbl_ElementSymbol, QStringLiteral("元素符号"), ValueText(*lbl_ElementSymbol));
+    Name(*lbl_BP, QStringLiteral("沸点"), ValueText(*lbl_BP, QStringLiteral("K")));
+    Name(*lbl_MP, QStringLiteral("熔点"), ValueText(*lbl_MP, QStringLiteral("K")));
+    Name(*lbl_Density, QStringLiteral("密度"), ValueText(*lbl_Density, QStringLiteral("g/cm³")));
+    Name(*lbl_Name, QStringLiteral("元素名称"), ValueText(*lbl_Name));
+
+    const auto states = [](const platform::Label& label) {
+        const QString shown = label.Caption().trimmed();
+        return shown.isEmpty() ? QStringLiteral("无") : shown;
+    };
+    Name(*lbl_OxidationStable, QStringLiteral("稳定氧化态"), states(*lbl_OxidationStable));
+    Name(*lbl_Oxidation, QStringLiteral("其他氧化态"), states(*lbl_Oxidation));
+
+    // The eight labels read as one line: each orbital with its count ("4s2").
+    QStringList orbitals;
+    for (int16_t i = 0; i < 8; i += 2) {
+        const QString orbital = lbl_EConfig(i).Caption().trimmed() +
+                                lbl_EConfig(static_cast<int16_t>(i + 1)).Caption().trimmed();
+        if (!orbital.isEmpty()) {
+            orbitals << orbital;
+        }
+    }
+    Name(lbl_EConfig(0), QStringLiteral("电子结构"),
+         orbitals.isEmpty() ? QStringLiteral("无") : orbitals.join(QLatin1Char(' ')));
+
+    pic_Elements->SetAccessibleName(QStringLiteral("元素卡片 ") +
+                                    ElementText(record.AtomicNumber,
+                                                QString::fromStdString(record.ElementName),
+                                                QString::fromStdString(record.Symbol)));
+    pic_Elements->Announce();
+}

@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""A screen reader's view of the running periodic table, read over AT-SPI.
+
+Says "listening" once its event listeners are registered, then waits for the
+program. Finds iron's cell by its name, presses it, waits for the element card
+to be announced and reads it; presses oxygen's cell to see the card refilled
+and announced anew; presses the About button, sees the message box become the
+active window and reads it, then closes it. Prints what it saw as one JSON line
+on standard output; a step that cannot be done ends the script with a message
+on standard error.
+"""
+
+import json
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APPLICATION = "periodic-table"
+TABLE_WINDOW = "元素周期表"
+IRON = "26 铁 Fe"
+OXYGEN = "8 氧 O"
+ABOUT = "关于"
+WAIT_SECONDS = 20
+
+
+def fail(message):
+    sys.stderr.write(message + "\n")
+    sys.exit(1)
+
+
+def wait_for(found, what):
+    """Runs the main loop, so events arrive, until found() gives a value."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        value = found()
+        if value:
+            return value
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
+    fail("gave up waiting for " + what)
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def children(accessible):
+    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for candidate in children(desktop):
+        if candidate is not None and candidate.name == APPLICATION:
+            return candidate
+    return None
+
+
+def window_named(app, name):
+    for window in children(app):
+        if window.name == name:
+            return window
+    return None
+
+
+def find(root, role, name):
+    """The first showing object below root with this role and name."""
+    for child in children(root):
+        try:
+            if child.getRoleName() == role and child.name == name and showing(child):
+                return child
+        except GLib.GError:
+            continue  # gone since its parent listed it (a closed window)
+        below = find(child, role, name)
+        if below is not None:
+            return below
+    return None
+
+
+def press(accessible):
+    actions = accessible.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        fail("%s has no Press action, only %s" % (accessible.name, names))
+    actions.doAction(names.index("Press"))
+
+
+def describe(accessible):
+    return {
+        "name": accessible.name,
+        "role": accessible.getRoleName(),
+        "description": accessible.description,
+    }
+
+
+def card_texts(card):
+    return [child.name for child in children(card) if showing(child)]
+
+
+def main():
+    announced = []
+
+    def on_showing(event):
+        if event.detail1 and event.source.getRoleName() == "notification":
+            announced.append(event.source.name)
+
+    activated = []
+
+    def on_activate(event):
+        activated.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_activate, "window:activate")
+    # The program learns which events are listened to when it joins the bus;
+    # it is started only after this line, so none of them is lost.
+    print("listening", flush=True)
+
+    app = wait_for(application, "the program on the accessibility bus")
+    table = wait_for(lambda: window_named(app, TABLE_WINDOW), "the table window")
+    seen = {"table": describe(table)}
+
+    iron = find(table, "push button", IRON)
+    if iron is None:
+        fail("no button named " + IRON)
+    seen["iron"] = describe(iron)
+
+    press(iron)
+    card = wait_for(lambda: find(table, "notification", "元素卡片 " + IRON), "iron's card")
+    wait_for(lambda: announced, "the card's announcement")
+    seen["card"] = describe(card)
+    seen["cardTexts"] = card_texts(card)
+
+    press(find(table, "push button", OXYGEN))
+    wait_for(lambda: len(announced) > 1, "the refilled card's announcement")
+    seen["refilledCard"] = describe(card)
+    seen["refilledCardTexts"] = card_texts(card)
+    seen["announced"] = announced
+
+    press(find(table, "push button", ABOUT))
+    box = wait_for(lambda: find(app, "alert", ABOUT), "the About box")
+    seen["about"] = describe(box)
+    wait_for(lambda: ABOUT in activated, "the About box to become active")
+    seen["activated"] = activated
+    press(find(box, "push button", "确定"))
+    wait_for(lambda: find(app, "alert", ABOUT) is None, "the About box to close")
+
+    print(json.dumps(seen, ensure_ascii=False))
+
+
+if __name__ == "__main__":
+    main()
