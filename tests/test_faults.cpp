@@ -439,6 +439,9 @@ void FaultsTest::killedSavesLeaveNoLitter() {
         QVERIFY(saving.waitForStarted());
         // Well into the loop of saves, at a different point of one each time.
         QTest::qWait(300 + round % 7);
+        // Nothing but the kill may end it.
+        QVERIFY2(saving.state() == QProcess::Running,
+                 qPrintable(QString::fromUtf8(saving.readAllStandardError())));
         saving.kill();
         saving.waitForFinished();
         QCOMPARE(folder.ReadSettings(), kSettings);
