@@ -591,11 +591,15 @@ void FaultsTest::cleanExitWithTheWebEngine() {
     });
 
     QString window;
+    QString errors;
     for (int wait = 0; wait < 600 && (window.isEmpty() || !HasWebEngineChild(program.processId()));
          ++wait) {
-        QVERIFY2(program.state() == QProcess::Running,
-                 qPrintable(QString::fromUtf8(program.readAllStandardError())));
+        QVERIFY2(program.state() == QProcess::Running, qPrintable(errors));
         QTest::qWait(100);
+        errors += QString::fromUtf8(program.readAllStandardError());
+        if (errors.contains("no OpenGL context")) {
+            QSKIP("Xvfb offers no OpenGL here (libgl1-mesa-dri), so the web engine stays off");
+        }
         window = FindWindow(environment, "元素周期表");
     }
     QVERIFY2(HasWebEngineChild(program.processId()), "the web engine did not start");
@@ -618,7 +622,7 @@ void FaultsTest::cleanExitWithTheWebEngine() {
     Xdotool(environment, {"key", "--window", question, "Return"});
 
     QVERIFY(program.waitForFinished(60000));
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    errors += QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, qPrintable(errors.right(3000)));
     QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"),
