@@ -68,7 +68,7 @@ std::vector<std::string_view> SplitLines(std::string_view content) {
         const std::size_t lineFeed = content.find('\n');
         std::string_view line = content.substr(0, lineFeed);
         content.remove_prefix(lineFeed == std::string_view::npos ? content.size() : lineFeed + 1);
-        if (!line.empty() && line.back() == '\r') {
+        if (lineFeed != std::string_view::npos && !line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
         lines.push_back(line);

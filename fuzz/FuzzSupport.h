@@ -31,7 +31,8 @@ private:
 };
 
 // The lines as both readers count them: split at LF, one CR before it dropped;
-// a last piece without LF is a line unless it is empty.
+// a last piece without LF is a line unless it is empty. Any CR left in a
+// line is a fault to both.
 std::vector<std::string_view> SplitLines(std::string_view content);
 
 // Only blanks and TABs, as both readers skip such lines.

@@ -198,11 +198,16 @@ struct Scan {
     std::string problem;
 };
 
+bool HasCr(std::string_view line) {
+    return line.find('\r') != std::string_view::npos;
+}
+
 // Lines from `from` up to `to` (excluded) were passed over: they must be blank.
 void CheckPassedOver(const std::vector<std::string_view>& lines, long from, long to) {
     for (long line = from; line < to; ++line) {
         Require(fuzz::IsBlank(lines[line - 1]), "a line that is not blank was passed over");
         Require(lines[line - 1].size() <= kMaxLineLength, "a line over the limit was passed over");
+        Require(!HasCr(lines[line - 1]), "a line with a CR without LF was passed over");
     }
 }
 
@@ -222,6 +227,7 @@ Scan ScanFile(const fuzz::ScratchFile& file, std::string_view content) {
                     "a record was read from no line after the last");
             CheckPassedOver(lines, next, line);
             Require(lines[line - 1].size() <= kMaxLineLength, "a line over the limit was read");
+            Require(!HasCr(lines[line - 1]), "a line with a CR without LF was read");
             Require(FirstFaultyField(lines[line - 1]) == 0, "a faulty line was read");
             CheckRecord(record, lines[line - 1]);
             scan.records.emplace_back(line, Serialized(record));
@@ -237,9 +243,10 @@ Scan ScanFile(const fuzz::ScratchFile& file, std::string_view content) {
         CheckPassedOver(lines, next, scan.errorLine);
         const std::string_view line = lines[scan.errorLine - 1];
         if (scan.errorField == 0) {
-            Require(line.size() > kMaxLineLength, "a line within the limit is called too long");
+            Require(line.size() > kMaxLineLength || HasCr(line),
+                    "a line within the limit and without a lone CR is called faulty");
         } else {
-            Require(line.size() <= kMaxLineLength && !fuzz::IsBlank(line),
+            Require(line.size() <= kMaxLineLength && !fuzz::IsBlank(line) && !HasCr(line),
                     "a field error names a blank line or one over the limit");
             Require(scan.errorField == FirstFaultyField(line),
                     "the error names another field than the first faulty one");

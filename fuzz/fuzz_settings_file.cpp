@@ -2,6 +2,7 @@
 // stops at the first faulty line, naming it and leaving the settings as they
 // were; otherwise it sets each key as the last line with that key says.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -32,10 +33,28 @@ struct Judgement {
     long faultyLine = 0;  // 0: the file reads
 };
 
-Judgement Judge(const std::vector<std::string_view>& lines) {
+// The reader's limits: a settings file is four short lines.
+constexpr std::size_t kMaxFileSize = 64 * 1024;
+constexpr std::size_t kMaxLineLength = 1024;
+
+bool FitsInt32(double value) {
+    return value >= std::numeric_limits<int32_t>::min() &&
+           value <= std::numeric_limits<int32_t>::max();
+}
+
+Judgement Judge(std::string_view input, const std::vector<std::string_view>& lines) {
     Judgement judgement;
+    if (input.size() > kMaxFileSize) {
+        const std::string_view start = input.substr(0, kMaxFileSize);
+        judgement.faultyLine = static_cast<long>(std::count(start.begin(), start.end(), '\n')) + 1;
+        return judgement;
+    }
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
+        if (line.find('\r') != std::string_view::npos || line.size() > kMaxLineLength) {
+            judgement.faultyLine = static_cast<long>(index) + 1;
+            return judgement;
+        }
         if (fuzz::IsBlank(line)) {
             continue;
         }
@@ -49,7 +68,8 @@ Judgement Judge(const std::vector<std::string_view>& lines) {
         // Round to nearest, halves to even: the default rounding mode.
         const double whole = std::nearbyint(value);
         if (tab == std::string_view::npos || !fuzz::IsDecimal(valueText) ||
-            (isColour && std::fabs(value) > FLT_MAX) ||
+            (isColour && (std::fabs(value) > FLT_MAX ||
+                          !FitsInt32(std::nearbyint(static_cast<float>(value))))) ||
             (isMode && !(whole >= std::numeric_limits<int16_t>::min() &&
                          whole <= std::numeric_limits<int16_t>::max()))) {
             judgement.faultyLine = static_cast<long>(index) + 1;
@@ -61,9 +81,10 @@ Judgement Judge(const std::vector<std::string_view>& lines) {
         } else if (key == "CovalentRadius") {
             settings.CovalentRadiusColor = static_cast<float>(value);
         } else if (key == "ChartWindows") {
-            settings.ChartWindowMode = static_cast<int16_t>(whole);
+            // Only 1 is the second choice; anything else is the first.
+            settings.ChartWindowMode = whole == 1 ? 1 : 0;
         } else if (key == "ElementGroup") {
-            settings.ElementGroupMode = static_cast<int16_t>(whole);
+            settings.ElementGroupMode = whole == 1 ? 1 : 0;
         }
     }
     return judgement;
@@ -76,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     file.Write(input);
     const std::vector<std::string_view> lines = fuzz::SplitLines(input);
-    const Judgement judgement = Judge(lines);
+    const Judgement judgement = Judge(input, lines);
 
     Settings settings = kBefore;
     try {

@@ -52,6 +52,33 @@ struct InstalledTree {
     data::DataPaths paths;
 };
 
+// Sets (or with "-" unsets) a variable for the object's life.
+class EnvironmentChange {
+public:
+    EnvironmentChange(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        if (value == "-") {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    ~EnvironmentChange() {
+        if (wasSet_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    EnvironmentChange(const EnvironmentChange&) = delete;
+    EnvironmentChange& operator=(const EnvironmentChange&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray old_;
+};
+
 }  // namespace
 
 class TestDataLayout : public QObject {
@@ -117,18 +144,9 @@ void TestDataLayout::userConfigFolder_data() {
 void TestDataLayout::userConfigFolder() {
     QFETCH(QByteArray, configHome);
     QFETCH(QString, expected);
-    const QByteArray savedHome = qgetenv("HOME");
-    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", "/home/u");
-    if (configHome == "-") {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", configHome);
-    }
-    const QString folder = FromBytes(data::UserConfigFolder());
-    qputenv("HOME", savedHome);
-    qputenv("XDG_CONFIG_HOME", savedConfig);
-    QCOMPARE(folder, expected);
+    const EnvironmentChange home("HOME", "/home/u");
+    const EnvironmentChange config("XDG_CONFIG_HOME", configHome);
+    QCOMPARE(FromBytes(data::UserConfigFolder()), expected);
 }
 
 void TestDataLayout::installedReadsTheUsersFileWhenThere() {

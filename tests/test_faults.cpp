@@ -3,13 +3,19 @@
 // that fails leaves settings.prn byte for byte as it was.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "options/frm_Options.h"
 #include "platform/FatalError.h"
@@ -19,18 +25,33 @@
 
 namespace {
 
-// Set in the child run that saves the options into a folder that fails.
+// Set in the child run that saves the options, in the way the test names.
 constexpr char kSaveFolderVariable[] = "PT_FAULT_SAVE_FOLDER";
 constexpr char kSaveFaultVariable[] = "PT_FAULT_SAVE_KIND";
 
 const QByteArray kSettings =
     "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n1\tElementGroup\r\n";
 
-enum class Content { Good, TenthTab, CutShort, Undecodable, TooLargeFor16Bits, Empty, OneHugeLine };
+enum class Content {
+    None,
+    Good,
+    TenthTab,
+    CutShort,
+    Undecodable,
+    TooLargeFor16Bits,
+    Empty,
+    OneHugeLine,
+    CrLineEnds,
+    Fifo,
+    DevZero
+};
 
 void WriteElementFile(const DataFolder& folder, Content content) {
     const QString good = Element(1, "H", "氢", "G").Join();
+    const QByteArray path = QFile::encodeName(folder.ElementFilePath());
     switch (content) {
+        case Content::None:
+            break;
         case Content::Good:
             folder.WriteElements(QStringList{good, Element(26, "Fe", "铁").Join()});
             break;
@@ -55,12 +76,83 @@ void WriteElementFile(const DataFolder& folder, Content content) {
         case Content::OneHugeLine:
             folder.WriteElementBytes(QByteArray(100 * 1024 * 1024, '7'));
             break;
+        case Content::CrLineEnds:
+            folder.WriteElementBytes(ToGb18030(good) + "\r" +
+                                     ToGb18030(Element(2, "He", "氦").Join()) + "\r");
+            break;
+        case Content::Fifo:
+            ::mkfifo(path.constData(), 0600);
+            break;
+        case Content::DevZero:
+            ::symlink("/dev/zero", path.constData());
+            break;
     }
+}
+
+// The settings file: its bytes, or one of these names for what lies there
+// instead: "-" nothing, "dir" a folder, "fifo", "zero" a link to /dev/zero,
+// "loop" a link to itself.
+void WriteSettingsFile(const DataFolder& folder, const QByteArray& settings) {
+    const QByteArray path = QFile::encodeName(folder.SettingsFilePath());
+    if (settings == "-") {
+        return;
+    } else if (settings == "dir") {
+        QDir().mkpath(folder.SettingsFilePath());
+    } else if (settings == "fifo") {
+        ::mkfifo(path.constData(), 0600);
+    } else if (settings == "zero") {
+        ::symlink("/dev/zero", path.constData());
+    } else if (settings == "loop") {
+        ::symlink("settings.prn", path.constData());
+    } else {
+        folder.WriteSettings(settings);
+    }
+}
+
+// The program folder renamed to the GBK bytes of 元素, as a GBK zip unpacked
+// on Linux names it, and back to its own name when done, so that it can go.
+class GbkFolder {
+public:
+    explicit GbkFolder(const DataFolder& folder) : parent_(folder.ProgramFolder()) {
+        ::mkdir(Path().c_str(), 0700);
+        for (const char* name : {"Data", "periodic-table", "periodic-chart.so"}) {
+            ::rename((parent_ + "/" + name).c_str(), (Path() + "/" + name).c_str());
+        }
+        // Started through a link with a UTF-8 name, which QProcess can pass.
+        ::symlink("\xD4\xAA\xCB\xD8/periodic-table", (parent_ + "/run").c_str());
+    }
+    ~GbkFolder() { ::rename(Path().c_str(), (parent_ + "/gbk").c_str()); }
+    GbkFolder(const GbkFolder&) = delete;
+    GbkFolder& operator=(const GbkFolder&) = delete;
+
+    std::string Path() const { return parent_ + "/\xD4\xAA\xCB\xD8"; }
+    QString Program() const { return QString::fromStdString(parent_ + "/run"); }
+
+private:
+    const std::string parent_;
+};
+
+// Runs `program` with exactly this environment, up to `waitMs`.
+ProgramOutcome RunWith(const QString& program, int waitMs, const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, {});
+    if (!process.waitForStarted()) {
+        return {true, -1, QProcess::CrashExit, QStringLiteral("did not start")};
+    }
+    const bool ended = process.waitForFinished(waitMs);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {ended, ended ? process.exitCode() : -1,
+            ended ? process.exitStatus() : QProcess::NormalExit,
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 // The child: the real windows under the program's own error reporter; the
 // options are saved into a folder where the save fails.
-int RunFailingSave(int argc, char** argv) {
+int RunSave(int argc, char** argv) {
     platform::Application app(argc, argv);
     ProgramEnvironment environment;
     environment.Paths =
@@ -68,14 +160,23 @@ int RunFailingSave(int argc, char** argv) {
     environment.WebEngine = false;
     mod_PeriodicTable module(std::move(environment));
     module.Start();
+    const QString kind = qEnvironmentVariable(kSaveFaultVariable);
+    if (kind == "loop") {
+        // Saves until the test kills it.
+        for (;;) {
+            module.WriteSettingsFile();
+        }
+    }
     frm_Options& options = module.Options().Show();
-    if (qEnvironmentVariable(kSaveFaultVariable) == "half-way") {
+    if (kind == "half-way") {
         // Writes past 20 bytes fail with EFBIG instead of a signal.
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{20, 20};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     QTimer::singleShot(0, &options, [&options] { options.img_Btns_Click(170); });
+    // Reached when the save went through.
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     QTimer::singleShot(10000, &app, [] { std::_Exit(3); });
     return app.exec();
 }
@@ -142,63 +243,123 @@ private slots:
     void malformedDataFolders();
     void failedSaveKeepsTheSettings_data();
     void failedSaveKeepsTheSettings();
+    void killedSavesLeaveNoLitter();
+    void cleanExitWithTheWebEngine();
     void installedLayout_data();
     void installedLayout();
 };
 
 void FaultsTest::malformedDataFolders_data() {
-    QTest::addColumn<bool>("elementFile");  // false: no element file at all
-    QTest::addColumn<int>("content");
-    QTest::addColumn<QString>("settings");  // "" no file, "dir" a folder in its place
-    QTest::addColumn<QString>("message");   // "" the program starts
-    const QString good = QString::fromLatin1(kSettings);
-    QTest::newRow("valid") << true << int(Content::Good) << good << "";
-    QTest::newRow("missing element file") << false << 0 << good << "/Data/Elements.prn";
-    QTest::newRow("missing settings file") << true << int(Content::Good) << ""
-                                           << "/Data/settings.prn";
-    QTest::newRow("line cut short") << true << int(Content::CutShort) << good << "第 2 行";
-    QTest::newRow("tenth TAB stays in the name") << true << int(Content::TenthTab) << good << "";
+    QTest::addColumn<int>("elements");         // Content
+    QTest::addColumn<QByteArray>("settings");  // see WriteSettingsFile
+    QTest::addColumn<QString>("folder");       // "gbk": a program folder whose name is no UTF-8
+    QTest::addColumn<QString>("display");      // "" offscreen; else DISPLAY, on no platform given
+    QTest::addColumn<int>("status");           // 0: the program starts and runs
+    QTest::addColumn<QString>("message");      // what standard error holds
+    const int good = int(Content::Good);
+    const QByteArray settings = kSettings;
+    const QString none;
+    QTest::newRow("valid") << good << settings << none << none << 0 << none;
+    QTest::newRow("missing element file")
+        << int(Content::None) << settings << none << none << 1 << "/Data/Elements.prn 不存在";
+    QTest::newRow("missing settings file")
+        << good << QByteArray("-") << none << none << 1 << "/Data/settings.prn 不存在";
+    QTest::newRow("line cut short")
+        << int(Content::CutShort) << settings << none << none << 1 << "第 2 行";
+    QTest::newRow("tenth TAB stays in the name")
+        << int(Content::TenthTab) << settings << none << none << 0 << none;
     QTest::newRow("bytes that do not decode")
-        << true << int(Content::Undecodable) << good << "第 1 行";
+        << int(Content::Undecodable) << settings << none << none << 1 << "第 1 行";
     QTest::newRow("too large for 16 bits")
-        << true << int(Content::TooLargeFor16Bits) << good << "第 1 行第 1 个字段";
-    QTest::newRow("empty element file") << true << int(Content::Empty) << good << "";
-    QTest::newRow("empty settings file") << true << int(Content::Good) << "empty"
-                                         << "";
-    QTest::newRow("100 MB of one line") << true << int(Content::OneHugeLine) << good << "第 1 行";
-    QTest::newRow("folder for settings") << true << int(Content::Good) << "dir"
-                                         << "/Data/settings.prn";
+        << int(Content::TooLargeFor16Bits) << settings << none << none << 1 << "第 1 行第 1 个字段";
+    QTest::newRow("empty element file")
+        << int(Content::Empty) << settings << none << none << 0 << none;
+    QTest::newRow("empty settings file") << good << QByteArray() << none << none << 0 << none;
+    QTest::newRow("100 MB of one line")
+        << int(Content::OneHugeLine) << settings << none << none << 1 << "第 1 行太长";
+    QTest::newRow("folder for settings")
+        << good << QByteArray("dir") << none << none << 1 << "/Data/settings.prn 是文件夹";
+    QTest::newRow("element file a FIFO")
+        << int(Content::Fifo) << settings << none << none << 1 << "/Data/Elements.prn 是命名管道";
+    QTest::newRow("element file a link to /dev/zero")
+        << int(Content::DevZero) << settings << none << none << 1 << "/Data/Elements.prn 是设备";
+    QTest::newRow("element lines ended by CR alone")
+        << int(Content::CrLineEnds) << settings << none << none << 1
+        << "第 1 行有一个后面没有 LF 的 CR（CR without LF）";
+    QTest::newRow("settings a FIFO")
+        << good << QByteArray("fifo") << none << none << 1 << "/Data/settings.prn 是命名管道";
+    QTest::newRow("settings a link to /dev/zero")
+        << good << QByteArray("zero") << none << none << 1 << "/Data/settings.prn 是设备";
+    QTest::newRow("settings a link to itself") << good << QByteArray("loop") << none << none << 1
+                                               << "/Data/settings.prn 无法打开：符号链接的层数太多";
+    QTest::newRow("settings with a 10 MB value")
+        << good << QByteArray(10 * 1024 * 1024, '7') + "\tAtomicRadius\r\n"
+        << none << none << 1 << "第 1 行处已超过 64 KiB";
+    QTest::newRow("settings line of 2 KiB")
+        << good << QByteArray(2048, '7') + "\tAtomicRadius\r\n"
+        << none << none << 1
+        << "第 1 行太长，超过 1 KiB：“7777777777777777777777777777777777777777…”";
+    QTest::newRow("colour 3e38") << good << QByteArray("3e38\tAtomicRadius\r\n") << none << none
+                                 << 1 << "第 1 行的颜色超出 32 位整数的范围";
+    QTest::newRow("colour 4294967296")
+        << good << QByteArray("0\tChartWindows\r\n4294967296\tCovalentRadius\r\n") << none << none
+        << 1 << "第 2 行的颜色超出 32 位整数的范围（-2147483648 到 2147483647）：“4294967296”";
+    QTest::newRow("settings lines ended by CR alone")
+        << good << QByteArray("0\tChartWindows\r1\tElementGroup\r") << none << none << 1
+        << "第 1 行有一个后面没有 LF 的 CR";
+    QTest::newRow("ChartWindows 5")
+        << good << QByteArray("5\tChartWindows\r\n") << none << none << 0 << none;
+    QTest::newRow("program folder not UTF-8") << good << settings << "gbk" << none << 0 << none;
+    QTest::newRow("program folder not UTF-8, settings missing")
+        << good << QByteArray("-") << "gbk" << none << 1 << "/Data/settings.prn 不存在";
+    QTest::newRow("DISPLAY that does not answer")
+        << good << settings << none << ":7391" << 2 << "无法连接显示器 :7391";
 }
 
 void FaultsTest::malformedDataFolders() {
-    QFETCH(bool, elementFile);
-    QFETCH(int, content);
-    QFETCH(QString, settings);
+    QFETCH(int, elements);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, folder);
+    QFETCH(QString, display);
+    QFETCH(int, status);
     QFETCH(QString, message);
-    DataFolder folder;
-    if (elementFile) {
-        WriteElementFile(folder, static_cast<Content>(content));
+    DataFolder data;
+    WriteElementFile(data, static_cast<Content>(elements));
+    WriteSettingsFile(data, settings);
+    QString program = CopyProgramInto(data);
+    std::optional<GbkFolder> gbk;
+    if (folder == "gbk") {
+        program = gbk.emplace(data).Program();
     }
-    if (settings == "dir") {
-        QVERIFY(QDir().mkpath(folder.SettingsFilePath()));
-    } else if (settings == "empty") {
-        folder.WriteSettings({});
-    } else if (!settings.isEmpty()) {
-        folder.WriteSettings(settings.toLatin1());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (display.isEmpty()) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("DISPLAY", display);
     }
 
-    const bool starts = message.isEmpty();
-    const ProgramOutcome outcome = RunOffscreen(CopyProgramInto(folder), starts ? 3000 : 10000);
-    if (starts) {
+    const ProgramOutcome outcome = RunWith(program, status == 0 ? 3000 : 10000, environment);
+    if (status == 0) {
         QVERIFY2(!outcome.ended, qPrintable(outcome.errors));
         return;
     }
     QVERIFY2(outcome.ended, "the program did not end");
     QCOMPARE(outcome.status, QProcess::NormalExit);
-    QVERIFY2(outcome.exitCode != 0, qPrintable(outcome.errors));
+    QVERIFY2(outcome.exitCode == status, qPrintable(outcome.errors));
     QVERIFY2(outcome.errors.contains(message), qPrintable(outcome.errors));
-    QVERIFY2(outcome.errors.contains(QString::fromStdString(folder.ProgramFolder())),
-             qPrintable(outcome.errors));
+    if (status == 1) {
+        // The folder's bytes shown as UTF-8, with replacement characters
+        // where they are not.
+        const QString folderName = gbk ? QString::fromUtf8(gbk->Path().c_str())
+                                       : QString::fromStdString(data.ProgramFolder());
+        QVERIFY2(outcome.errors.contains(folderName + message) ||
+                     outcome.errors.contains(folderName + "/"),
+                 qPrintable(outcome.errors));
+    }
+    // Every fault is told in a few lines, however large the file.
+    QVERIFY2(outcome.errors.size() < 2000, qPrintable(outcome.errors.left(2000)));
 }
 
 void FaultsTest::failedSaveKeepsTheSettings_data() {
@@ -206,6 +367,8 @@ void FaultsTest::failedSaveKeepsTheSettings_data() {
     QTest::newRow("write fails half-way") << "half-way";
     QTest::newRow("read-only folder") << "read-only";
     QTest::newRow("read-only settings.prn in a writable folder") << "read-only file";
+    QTest::newRow("symlinked settings.prn") << "link";
+    QTest::newRow("new file left by a killed save") << "left behind";
 }
 
 void FaultsTest::failedSaveKeepsTheSettings() {
@@ -214,7 +377,18 @@ void FaultsTest::failedSaveKeepsTheSettings() {
     WriteElementFile(folder, Content::Good);
     folder.WriteSettings(kSettings);
     const QString data = QString::fromStdString(folder.ProgramFolder()) + "/Data";
-    if (fault == "read-only") {
+    // The same settings in another order, which a save puts back in its own.
+    const QByteArray reordered =
+        "1\tElementGroup\r\n0\tChartWindows\r\n65535\tCovalentRadius\r\n65280\tAtomicRadius\r\n";
+    const QString kept = QString::fromStdString(folder.ProgramFolder()) + "/kept.prn";
+    if (fault == "link") {
+        QFile::remove(folder.SettingsFilePath());
+        WriteBytes(kept, reordered);
+        QVERIFY(QFile::link("../kept.prn", folder.SettingsFilePath()));
+    } else if (fault == "left behind") {
+        folder.WriteSettings(reordered);
+        WriteBytes(folder.SettingsFilePath() + ".new", QByteArray(3000, 'x'));
+    } else if (fault == "read-only") {
         QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
     } else if (fault == "read-only file") {
         QVERIFY(QFile::setPermissions(folder.SettingsFilePath(), QFile::ReadOwner));
@@ -227,10 +401,59 @@ void FaultsTest::failedSaveKeepsTheSettings() {
 
     QVERIFY(outcome.ended);
     QCOMPARE(outcome.status, QProcess::NormalExit);
+    const QStringList left = QDir(data).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(left, (QStringList{"Elements.prn", "settings.prn"}));
+    if (fault == "link") {
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY(QFileInfo(folder.SettingsFilePath()).isSymLink());
+        QFile target(kept);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), kSettings);
+        return;
+    }
+    if (fault == "left behind") {
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(folder.ReadSettings(), kSettings);
+        return;
+    }
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.errors.contains("/Data/settings.prn"), qPrintable(outcome.errors));
     QCOMPARE(folder.ReadSettings(), kSettings);
-    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden).size(), 2);  // nothing left behind
+}
+
+// Saves killed at any moment leave settings.prn whole and at most the one
+// new file, which the next save takes over.
+void FaultsTest::killedSavesLeaveNoLitter() {
+    DataFolder folder;
+    WriteElementFile(folder, Content::Good);
+    folder.WriteSettings(kSettings);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert(kSaveFolderVariable, QString::fromStdString(folder.ProgramFolder()));
+    environment.insert(kSaveFaultVariable, "loop");
+    const QString data = QString::fromStdString(folder.ProgramFolder()) + "/Data";
+    for (int round = 0; round < 40; ++round) {
+        QProcess saving;
+        saving.setProcessEnvironment(environment);
+        saving.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(saving.waitForStarted());
+        // Well into the loop of saves, at a different point of one each time.
+        QTest::qWait(300 + round % 7);
+        // Nothing but the kill may end it.
+        QVERIFY2(saving.state() == QProcess::Running,
+                 qPrintable(QString::fromUtf8(saving.readAllStandardError())));
+        saving.kill();
+        saving.waitForFinished();
+        QCOMPARE(folder.ReadSettings(), kSettings);
+        const QStringList left = QDir(data).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QVERIFY2(left.size() <= 3, qPrintable(left.join(' ')));
+    }
+    environment.insert(kSaveFaultVariable, "once");
+    const ProgramOutcome outcome =
+        RunWith(QCoreApplication::applicationFilePath(), 15000, environment);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{"Elements.prn", "settings.prn"}));
 }
 
 void FaultsTest::installedLayout_data() {
@@ -279,9 +502,136 @@ void FaultsTest::installedLayout() {
     QVERIFY2(outcome.errors.contains(named), qPrintable(outcome.errors));
 }
 
+namespace {
+
+// Whether the process has started the web engine's renderer process.
+bool HasWebEngineChild(qint64 pid) {
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!children.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    for (const QByteArray& child : children.readAll().split(' ')) {
+        QFile name("/proc/" + QString::fromLatin1(child.trimmed()) + "/comm");
+        if (!child.trimmed().isEmpty() && name.open(QIODevice::ReadOnly) &&
+            name.readAll().startsWith("QtWebEngine")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The largest visible window with this title (Qt has more than one by the
+// name), or "" when there is none.
+QString FindWindow(const QProcessEnvironment& environment, const QString& title) {
+    const auto run = [&environment](const QStringList& arguments) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", arguments);
+        tool.waitForFinished();
+        return QString::fromLatin1(tool.readAllStandardOutput());
+    };
+    QString largest;
+    int largestArea = 0;
+    for (const QString& id : run({"search", "--onlyvisible", "--name", title}).split('\n')) {
+        const QRegularExpressionMatch size = QRegularExpression("Geometry: (\\d+)x(\\d+)")
+                                                 .match(run({"getwindowgeometry", id.trimmed()}));
+        if (!id.trimmed().isEmpty() && size.hasMatch() &&
+            size.captured(1).toInt() * size.captured(2).toInt() > largestArea) {
+            largestArea = size.captured(1).toInt() * size.captured(2).toInt();
+            largest = id.trimmed();
+        }
+    }
+    return largest;
+}
+
+void Xdotool(const QProcessEnvironment& environment, const QStringList& arguments) {
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start("xdotool", arguments);
+    tool.waitForFinished();
+}
+
+}  // namespace
+
+// The built program with its web engine up, ended by its exit button: status
+// 0, and in the sanitizer build no report.
+void FaultsTest::cleanExitWithTheWebEngine() {
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+        QStandardPaths::findExecutable("xdotool").isEmpty()) {
+        QSKIP("needs Xvfb and xdotool (scripts/setup installs them)");
+    }
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    QVERIFY(server.waitForStarted());
+    QVERIFY(server.waitForReadyRead(10000));
+    const QString display = ":" + QString::fromLatin1(server.readAllStandardOutput()).trimmed();
+    const auto stopServer = qScopeGuard([&server] {
+        server.kill();
+        server.waitForFinished();
+    });
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", display);
+    // At exit the web engine and what it loads (udev, D-Bus, the GL driver,
+    // which is unloaded before the leak check, so no suppression can name
+    // it) leave memory behind: the leak check is off for this one run. Every
+    // memory error still ends it with a report.
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       (sanitizer.isEmpty() ? "" : sanitizer + ":") + "detect_leaks=0");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PERIODIC_PROGRAM_DIR "/periodic-table"), {});
+    QVERIFY(program.waitForStarted());
+    const auto stopProgram = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished();
+    });
+
+    QString window;
+    QString errors;
+    for (int wait = 0; wait < 600 && (window.isEmpty() || !HasWebEngineChild(program.processId()));
+         ++wait) {
+        QVERIFY2(program.state() == QProcess::Running, qPrintable(errors));
+        QTest::qWait(100);
+        errors += QString::fromUtf8(program.readAllStandardError());
+        if (errors.contains("no OpenGL context")) {
+            QSKIP("Xvfb offers no OpenGL here (libgl1-mesa-dri), so the web engine stays off");
+        }
+        window = FindWindow(environment, "元素周期表");
+    }
+    QVERIFY2(HasWebEngineChild(program.processId()), "the web engine did not start");
+    QTest::qWait(1000);
+    window = FindWindow(environment, "元素周期表");
+
+    // The exit button lies at 6120, 120 twips (408, 8 pixels), 22 pixels wide;
+    // the pointer first moves onto it, which shows the image that takes the click.
+    Xdotool(environment, {"mousemove", "--window", window, "418", "18"});
+    QTest::qWait(300);
+    Xdotool(environment, {"mousemove", "--window", window, "419", "19"});
+    QTest::qWait(300);
+    Xdotool(environment, {"click", "1"});
+    QString question;
+    for (int wait = 0; wait < 100 && question.isEmpty(); ++wait) {
+        QTest::qWait(100);
+        question = FindWindow(environment, "退出程序?");
+    }
+    QVERIFY2(!question.isEmpty(), "no exit question");
+    Xdotool(environment, {"key", "--window", question, "Return"});
+
+    QVERIFY(program.waitForFinished(60000));
+    errors += QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(errors.right(3000)));
+    QVERIFY2(!errors.contains("Sanitizer") && !errors.contains("runtime error"),
+             qPrintable(errors.right(3000)));
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet(kSaveFolderVariable)) {
-        return RunFailingSave(argc, argv);
+        return RunSave(argc, argv);
     }
     QApplication app(argc, argv);
     FaultsTest test;

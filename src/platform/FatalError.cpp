@@ -1,5 +1,6 @@
 #include "FatalError.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -18,14 +19,41 @@ bool HasScreenForDialogs() {
            name != QLatin1String("minimal");
 }
 
+// Whether the X server that `display` names answers. Qt's own attempt ends
+// the process with an abort when it does not.
+bool XServerAnswers(const char* display) {
+    // libxcb is what Qt's X platform uses anyway; taken from there rather
+    // than linked, the check costs no library at build time.
+    void* const xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (xcb == nullptr) {
+        return true;  // Qt then says what is missing
+    }
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    if (connect == nullptr || hasError == nullptr || disconnect == nullptr) {
+        return true;
+    }
+    void* const connection = connect(display, nullptr);
+    const bool answers = hasError(connection) == 0;
+    disconnect(connection);
+    return answers;
+}
+
 }  // namespace
 
 void ReportFatalError(const char* message) {
-    std::fprintf(stderr, "元素周期表: 运行时错误: %s\n", message);
+    // File names hold the file system's bytes; shown as UTF-8 with
+    // replacement characters where they are not.
+    const QString text = QString::fromUtf8(message);
+    std::fprintf(stderr, "元素周期表: 运行时错误: %s\n", text.toUtf8().constData());
     std::fflush(stderr);
     if (qApp != nullptr && HasScreenForDialogs()) {
-        MsgBox(nullptr, QStringLiteral("运行时错误：\n%1").arg(QString::fromUtf8(message)),
-               MsgBoxButtons::OkOnly, QStringLiteral("元素周期表"));
+        MsgBox(nullptr, QStringLiteral("运行时错误：\n%1").arg(text), MsgBoxButtons::OkOnly,
+               QStringLiteral("元素周期表"));
     }
     // No destructors run: nothing is half-written (saves go through a rename),
     // and windows caught in the middle of a handler must not be torn down.
@@ -59,6 +87,19 @@ bool PrepareApplication() {
                      "元素周期表: 没有可用的显示器 (DISPLAY 未设置)。\n"
                      "No display found. To run without a screen, use Xvfb:\n"
                      "    xvfb-run -a scripts/run\n");
+        return false;
+    }
+    // Under Wayland the X server is not the one Qt takes.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool usesX = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                          : platform.startsWith("xcb");
+    const QByteArray display = qgetenv("DISPLAY");
+    if (usesX && !display.isEmpty() && !XServerAnswers(display.constData())) {
+        std::fprintf(stderr,
+                     "元素周期表: 无法连接显示器 %s (DISPLAY)。\n"
+                     "Cannot connect to display %s. To run without a screen, use Xvfb:\n"
+                     "    xvfb-run -a scripts/run\n",
+                     display.constData(), display.constData());
         return false;
     }
     if (geteuid() == 0) {
