@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::Application app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(PERIODIC_APP_ID));
     const platform::FontConfigurationLoader fonts;
     // The interface is Chinese whatever the desktop's language: Qt's own texts
     // (context menus of the combo boxes) and the web engine's pages too.
