@@ -6,6 +6,7 @@
 
 #include "data/DataError.h"
 #include "platform/Colors.h"
+#include "platform/Twips.h"
 #include "support/DataFolder.h"
 #include "support/Pointer.h"
 #include "support/TestColors.h"
@@ -93,6 +94,7 @@ private slots:
     void clickIgnoredWhileAWindowIsOpen_data();
     void clickIgnoredWhileAWindowIsOpen();
     void onlyTheCloseImageHidesTheCard();
+    void draggingTheCardMovesNothing();
 
 private:
     frm_PeriodicTable& Start(const QList<RecordText>& records);
@@ -460,6 +462,35 @@ void ElementCardTest::onlyTheCloseImageHidesTheCard() {
     Click(1);
     QVERIFY(table.pic_Elements->Visible());
     QCOMPARE(table.lbl_ElementSymbol->Caption(), QStringLiteral("H"));
+}
+
+// The card drags itself where no window takes it: while the button is held,
+// neither the cells nor the window's background follow the pointer.
+void ElementCardTest::draggingTheCardMovesNothing() {
+    frm_PeriodicTable& table = Start(SmallTable());
+    Click(26);
+    MovePointerOnto(table.lbl_Elements(8));
+    QCOMPARE(table.lbl_Elements(8).BackColor(), 0x0080FAFF);
+    QWindow* window = table.windowHandle();
+    const auto at = [&table](const QWidget& control) {
+        return control.mapTo(&table, control.rect().center());
+    };
+    // Below the configuration line, where no label of the card lies.
+    const QPoint onCard = table.pic_Elements->mapTo(&table, QPoint(10, 175));
+    QCOMPARE(table.childAt(onCard), table.pic_Elements);
+
+    QTest::mouseMove(window, onCard);
+    QTest::mousePress(window, Qt::LeftButton, {}, onCard);
+    QTest::mouseMove(window, onCard + QPoint(4, 4));
+    QTest::mouseMove(window, at(table.lbl_Elements(1)));
+    QTest::mouseMove(window, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
+    QTest::mouseRelease(window, Qt::LeftButton, {},
+                        QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
+
+    QCOMPARE(table.lbl_Elements(8).BackColor(), 0x0080FAFF);
+    QCOMPARE(table.lbl_Elements(1).BackColor(), platform::kWhite);
+    QCOMPARE(program_->State().LastHoverCell, int16_t(8));
+    QVERIFY(table.pic_Elements->Visible());
 }
 
 QTEST_MAIN(ElementCardTest)

@@ -1,5 +1,6 @@
 #include "Containers.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "Colors.h"
@@ -26,6 +27,22 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 Frame::Frame(QWidget* parent, int16_t index)

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// A box that holds other controls and clips them to its area.
+// A box that holds other controls and clips them to its area. Pressed, it
+// starts a drag that no window takes: until the button is released the pointer
+// moves nothing else.
 class PictureBox : public Control<QWidget> {
 public:
     explicit PictureBox(QWidget* parent, int16_t index = 0);
@@ -20,6 +22,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     int32_t backColor_;

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 
 #include "Colors.h"
 #include "Fonts.h"
@@ -38,6 +39,19 @@ void OptionButton::SetValue(int16_t value) {
     setAutoExclusive(value != 0 && exclusive);
     setChecked(value != 0);
     setAutoExclusive(exclusive);
+}
+
+// The second press of a double-click selects nothing anew and is no second click.
+void OptionButton::mousePressEvent(QMouseEvent* event) {
+    if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+        event->accept();
+        return;
+    }
+    Control<QRadioButton>::mousePressEvent(event);
+}
+
+void OptionButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void OptionButton::SetBackColor(int32_t color) {

@@ -29,6 +29,10 @@ public:
     void SetCaption(const QString& caption) { setText(caption); }
     void SetBackColor(int32_t color);
     void SetForeColor(int32_t color);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace platform

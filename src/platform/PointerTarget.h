@@ -25,6 +25,12 @@ protected:
         pressed_ = event->button() == Qt::LeftButton;
         event->accept();
     }
+    // The second press of a double-click is no second Click: no handler of
+    // these forms takes a double-click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        pressed_ = false;
+        event->accept();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         const bool clicked = pressed_ && event->button() == Qt::LeftButton &&
                              Base::rect().contains(event->position().toPoint());

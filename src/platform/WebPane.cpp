@@ -1,6 +1,7 @@
 #include "WebPane.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QPointer>
@@ -82,6 +83,18 @@ void WebPane::resizeEvent(QResizeEvent* event) {
         impl_->view->setGeometry(rect());
     }
     Control<QWidget>::resizeEvent(event);
+}
+
+void WebPane::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void WebPane::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void WebPane::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void WebPane::StartEngine() {
