@@ -7,6 +7,7 @@
 #include "data/DataError.h"
 #include "platform/Colors.h"
 #include "platform/Twips.h"
+#include "support/CaptionInk.h"
 #include "support/DataFolder.h"
 #include "support/Pointer.h"
 #include "support/TestColors.h"
@@ -95,6 +96,8 @@ private slots:
     void clickIgnoredWhileAWindowIsOpen();
     void onlyTheCloseImageHidesTheCard();
     void draggingTheCardMovesNothing();
+    void captionsShowTheirWholeText_data();
+    void captionsShowTheirWholeText();
 
 private:
     frm_PeriodicTable& Start(const QList<RecordText>& records);
@@ -491,6 +494,34 @@ void ElementCardTest::draggingTheCardMovesNothing() {
     QCOMPARE(table.lbl_Elements(1).BackColor(), platform::kWhite);
     QCOMPARE(program_->State().LastHoverCell, int16_t(8));
     QVERIFY(table.pic_Elements->Visible());
+}
+
+void ElementCardTest::captionsShowTheirWholeText_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("iron") << 26;
+    // A name from beyond the Basic Multilingual Plane's common characters.
+    QTest::newRow("meitnerium") << 109;
+}
+
+// Names and numbers come partly from fallback faces taller than the faces
+// named: every label of the card, and the cell, shows all of its text.
+void ElementCardTest::captionsShowTheirWholeText() {
+    QFETCH(int, number);
+    RecordText meitnerium = Iron();
+    meitnerium.AtomicNumber = "109";
+    meitnerium.Symbol = "Mt";
+    meitnerium.ElementName = "鿏";
+    frm_PeriodicTable& table = Start({Iron(), meitnerium});
+    const auto index = static_cast<int16_t>(number);
+    Click(index);
+
+    QVERIFY(ShowsWholeCaption(table.lbl_Elements(index)));
+    // The controls have no meta-object of their own, so findChildren cannot tell labels.
+    for (QWidget* child : table.pic_Elements->findChildren<QWidget*>()) {
+        if (auto* label = dynamic_cast<platform::Label*>(child)) {
+            QVERIFY2(ShowsWholeCaption(*label), qPrintable(label->Caption()));
+        }
+    }
 }
 
 QTEST_MAIN(ElementCardTest)

@@ -1,6 +1,7 @@
 #include "Inputs.h"
 
 #include <QCollator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -16,6 +17,11 @@ ComboBox::ComboBox(QWidget* parent, int16_t index) : Control<QComboBox>(parent, 
     setFont(DefaultFont());
 }
 
+void ComboBox::SetText(const QString& text) {
+    setEditText(text);
+    FollowText();
+}
+
 void ComboBox::AddItem(const QString& item) {
     const QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
     int row = 0;
@@ -26,6 +32,28 @@ void ComboBox::AddItem(const QString& item) {
     const QString text = currentText();
     insertItem(row, item);
     setEditText(text);
+    FollowText();
+}
+
+void ComboBox::showPopup() {
+    // Typed text may name another item than the current one.
+    FollowText();
+    Control<QComboBox>::showPopup();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    FollowText();
+    Control<QComboBox>::keyPressEvent(event);
+}
+
+void ComboBox::FollowText() {
+    const QString text = currentText();
+    const int row = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row != currentIndex()) {
+        // Making no item current would empty the text.
+        setCurrentIndex(row);
+        setEditText(text);
+    }
 }
 
 OptionButton::OptionButton(QWidget* parent, int16_t index) : Control<QRadioButton>(parent, index) {
