@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "Colors.h"
+#include "Keyboard.h"
 
 namespace platform {
 
@@ -43,6 +44,30 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    Control<QWidget>::showEvent(event);
+    QWidget* focus = window()->focusWidget();
+    if (focus == nullptr || isAncestorOf(focus) || !keyboard::Covered(*focus)) {
+        return;
+    }
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) != 0 && child->isVisibleTo(this)) {
+            focusBefore_ = focus;
+            child->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+    const QWidget* focus = window()->focusWidget();
+    if (focus != nullptr && isAncestorOf(focus) && focusBefore_ && focusBefore_->isVisible()) {
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    }
+    focusBefore_ = nullptr;
+    Control<QWidget>::hideEvent(event);
 }
 
 Frame::Frame(QWidget* parent, int16_t index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -10,7 +11,8 @@ namespace platform {
 
 // A box that holds other controls and clips them to its area. Pressed, it
 // starts a drag that no window takes: until the button is released the pointer
-// moves nothing else.
+// moves nothing else. Shown over the control that has the focus, it takes the
+// focus to its first tab stop, and gives it back when hidden.
 class PictureBox : public Control<QWidget> {
 public:
     explicit PictureBox(QWidget* parent, int16_t index = 0);
@@ -26,10 +28,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int32_t backColor_;
     int32_t foreColor_;
+    QPointer<QWidget> focusBefore_;
     int16_t borderStyle_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "Inputs.h"
 
 #include <QCollator>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -80,6 +81,49 @@ void OptionButton::mousePressEvent(QMouseEvent* event) {
 
 void OptionButton::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
+}
+
+QList<OptionButton*> OptionButton::Group() const {
+    QList<OptionButton*> group;
+    for (QObject* sibling : parentWidget()->children()) {
+        if (auto* option = dynamic_cast<OptionButton*>(sibling); option && option->isVisible()) {
+            group << option;
+        }
+    }
+    return group;
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    Control<QRadioButton>::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                        reason == Qt::ActiveWindowFocusReason;
+    if (!tabbed || isChecked()) {
+        return;
+    }
+    // Qt leaves a group in one step; coming in, the focus goes to its selection.
+    for (OptionButton* option : Group()) {
+        if (option->isChecked()) {
+            option->setFocus(reason);
+            return;
+        }
+    }
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    if (!back && key != Qt::Key_Right && key != Qt::Key_Down) {
+        Control<QRadioButton>::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QList<OptionButton*> group = Group();
+    const auto count = static_cast<int>(group.size());
+    const int here = static_cast<int>(group.indexOf(this));
+    OptionButton* next = group.at((here + (back ? count - 1 : 1)) % count);
+    next->click();
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 void OptionButton::SetBackColor(int32_t color) {

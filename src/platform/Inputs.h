@@ -28,7 +28,9 @@ private:
     void FollowText();
 };
 
-// A radio button; the buttons within one container form one group.
+// A radio button; the buttons within one container form one group. The group
+// is one tab stop, at its selected button; the arrow keys select the next or
+// the previous button of the group.
 class OptionButton : public Control<QRadioButton> {
 public:
     explicit OptionButton(QWidget* parent, int16_t index = 0);
@@ -43,6 +45,11 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QList<OptionButton*> Group() const;
 };
 
 }  // namespace platform

@@ -1,14 +1,155 @@
 #include "Keyboard.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QShortcut>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+#include <vector>
 
 #include "Form.h"
+#include "PointerTarget.h"
 
 namespace platform {
+
+namespace {
+
+QPoint PlaceInWindow(const QWidget& control) {
+    return control.mapTo(control.window(), QPoint(0, 0));
+}
+
+bool TakesTab(const QWidget& control) {
+    return (control.focusPolicy() & Qt::TabFocus) != 0 && control.isVisible() &&
+           control.isEnabled();
+}
+
+}  // namespace
 
 void CloseOnEscape(Form& form) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
     QObject::connect(escape, &QShortcut::activated, &form, &QWidget::close);
 }
 
+void OrderTabStopsByPlace(QWidget& window) {
+    std::vector<QWidget*> stops;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) != 0) {
+            stops.push_back(child);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const QWidget* a, const QWidget* b) {
+        const QPoint pa = PlaceInWindow(*a);
+        const QPoint pb = PlaceInWindow(*b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    }
+}
+
+namespace keyboard {
+
+void DrawFocusFrame(QPainter& painter, const QRect& area) {
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
+void HandOnActivation(const QWidget& closed) {
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != &closed) {
+        return;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &closed && window->isVisible() && dynamic_cast<Form*>(window) != nullptr) {
+            window->activateWindow();
+            return;
+        }
+    }
+}
+
+bool Covered(const QWidget& control) {
+    const QWidget* window = control.window();
+    const QWidget* front = window->childAt(control.mapTo(window, control.rect().center()));
+    if (front == nullptr || front == &control || control.isAncestorOf(front)) {
+        return false;
+    }
+    // The highlighted image of a pair lies at its plain image's very place.
+    return !(front->parentWidget() == control.parentWidget() &&
+             front->geometry() == control.geometry());
+}
+
+void ClickAsPointer(QWidget& control) {
+    if (auto* self = dynamic_cast<PointerEvents*>(&control)) {
+        self->RaiseMouseMove();
+    }
+    QWidget* window = control.window();
+    QWidget* front = window->childAt(control.mapTo(window, control.rect().center()));
+    if (front != nullptr && front->isEnabled()) {
+        if (auto* target = dynamic_cast<PointerEvents*>(front)) {
+            target->RaiseClick();
+        }
+    }
+}
+
+void MoveFocus(QWidget& from, int key) {
+    QWidget* parent = from.parentWidget();
+    if (parent == nullptr) {
+        return;
+    }
+    const QPoint here = from.pos();
+    QWidget* best = nullptr;
+    // Rows first, then columns: a smaller score is nearer.
+    long bestScore = 0;
+    for (QObject* object : parent->children()) {
+        auto* other = qobject_cast<QWidget*>(object);
+        if (other == nullptr || other == &from || typeid(*other) != typeid(from) ||
+            !TakesTab(*other) || Covered(*other)) {
+            continue;
+        }
+        const long dx = other->x() - here.x();
+        const long dy = other->y() - here.y();
+        long score = -1;
+        switch (key) {
+            case Qt::Key_Left:
+                score = dy == 0 && dx < 0 ? -dx : -1;
+                break;
+            case Qt::Key_Right:
+                score = dy == 0 && dx > 0 ? dx : -1;
+                break;
+            case Qt::Key_Home:
+                score = dy == 0 && dx < 0 ? 100000 + dx : -1;
+                break;
+            case Qt::Key_End:
+                score = dy == 0 && dx > 0 ? 100000 - dx : -1;
+                break;
+            case Qt::Key_Up:
+            case Qt::Key_Down: {
+                const bool ahead = key == Qt::Key_Up ? dy < 0 : dy > 0;
+                // The same column wins over any other, then the nearest row,
+                // then the nearest column in it.
+                score =
+                    ahead ? (dx == 0 ? 0 : 100000000) + std::labs(dy) * 10000 + std::labs(dx) : -1;
+                break;
+            }
+            default:
+                break;
+        }
+        if (score >= 0 && (best == nullptr || score < bestScore)) {
+            best = other;
+            bestScore = score;
+        }
+    }
+    if (best != nullptr) {
+        best->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace keyboard
 }  // namespace platform

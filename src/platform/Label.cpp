@@ -136,6 +136,9 @@ void Label::paintEvent(QPaintEvent*) {
         painter.drawRect(area.adjusted(0, 0, -1, -1));
         textArea = area.adjusted(1, 1, -1, -1);
     }
+    if (hasFocus()) {
+        keyboard::DrawFocusFrame(painter, textArea);
+    }
     if (caption_.isEmpty()) {
         return;
     }

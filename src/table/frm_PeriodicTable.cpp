@@ -8,6 +8,7 @@
 #include "mod_PeriodicTable.h"
 #include "options/frm_Options.h"
 #include "platform/Colors.h"
+#include "platform/Keyboard.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ frm_PeriodicTable::frm_PeriodicTable(mod_PeriodicTable& module)
     CreateStepLines();
     CreateCard();
     CreateChartAndWebPane();
+    platform::OrderTabStopsByPlace(*this);
 }
 
 void frm_PeriodicTable::CreateGroupShapes() {
@@ -139,6 +141,7 @@ void frm_PeriodicTable::CreateCells() {
         cell->SetAlignment(platform::Label::Center);
         cell->SetFontFace(QStringLiteral("Arial"), 12, true);
         cell->Click = [this, index] { lbl_Elements_Click(index); };
+        cell->SetTabStop(true);
         cell->SetMouseMove([this, index] { lbl_Elements_MouseMove(index); });
         lbl_Elements.Add(*cell);
         return cell;
@@ -167,6 +170,8 @@ void frm_PeriodicTable::CreateToolbar() {
     }
     img_Btns(82).SetToolTipText(QStringLiteral("Covalent Radius"));
     img_Btns(83).SetToolTipText(QStringLiteral("Covalent Radius"));
+    img_Btns(190).SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    img_Btns(183).SetShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void frm_PeriodicTable::CreateStepLines() {
@@ -255,6 +260,8 @@ void frm_PeriodicTable::CreateCard() {
     img_Close->SetBorderStyle(1);
     img_Close->SetToolTipText(QStringLiteral("关闭窗口"));
     img_Close->Click = [this] { img_Close_Click(); };
+    img_Close->SetTabStop(true);
+    img_Close->SetCancel();
 }
 
 void frm_PeriodicTable::CreateChartAndWebPane() {
