@@ -82,6 +82,7 @@ private slots:
     void focusedCellTakesTheHighlight();
     void returnOpensTheCardAndEscapeClosesIt_data();
     void returnOpensTheCardAndEscapeClosesIt();
+    void focusGivenBackLeavesThePointersHighlight();
     void tabGoesInReadingOrder();
     void buttonsRunTheirCommand_data();
     void buttonsRunTheirCommand();
@@ -129,11 +130,11 @@ void KeyboardTest::arrowsMoveBetweenCells() {
     KeyboardProgram running;
     frm_PeriodicTable& table = *running.table;
     if (cardOpen) {
-        running.Cell(1)->setFocus(Qt::OtherFocusReason);
+        running.Cell(1)->setFocus(Qt::TabFocusReason);
         running.Press({Qt::Key_Return});
         QVERIFY(table.pic_Elements->Visible());
     }
-    running.Cell(from)->setFocus(Qt::OtherFocusReason);
+    running.Cell(from)->setFocus(Qt::TabFocusReason);
 
     running.Press(keys);
 
@@ -146,7 +147,7 @@ void KeyboardTest::arrowsMoveBetweenCells() {
 void KeyboardTest::focusedCellTakesTheHighlight() {
     KeyboardProgram running;
     frm_PeriodicTable& table = *running.table;
-    running.Cell(26)->setFocus(Qt::OtherFocusReason);
+    running.Cell(26)->setFocus(Qt::TabFocusReason);
     QCOMPARE(table.lbl_Elements(26).BackColor(), kHighlighted);
 
     MovePointerOnto(table.lbl_Elements(8));
@@ -189,7 +190,7 @@ void KeyboardTest::returnOpensTheCardAndEscapeClosesIt() {
     KeyboardProgram running;
     frm_PeriodicTable& table = *running.table;
     AppState& state = running.State();
-    running.Cell(cell)->setFocus(Qt::OtherFocusReason);
+    running.Cell(cell)->setFocus(Qt::TabFocusReason);
     // As the other windows leave the table window while they are open.
     state.OptionsOpen = open == "options" ? -1 : 0;
     state.ChartWindowOpen = open == "chart" ? -1 : 0;
@@ -210,6 +211,26 @@ void KeyboardTest::returnOpensTheCardAndEscapeClosesIt() {
     QCOMPARE(running.Focus(), running.Cell(cell));
 }
 
+// The focus the card gives back when a click closes it moves no highlight:
+// the mouse works as it did without keys.
+void KeyboardTest::focusGivenBackLeavesThePointersHighlight() {
+    KeyboardProgram running;
+    frm_PeriodicTable& table = *running.table;
+    MovePointerOnto(table.lbl_Elements(26));
+    QTest::mouseClick(running.Cell(26), Qt::LeftButton);
+    QVERIFY(table.pic_Elements->Visible());
+    QCOMPARE(running.Focus(), table.img_Close);
+    MovePointerOnto(table.lbl_Elements(8));
+
+    QTest::mouseClick(table.img_Close, Qt::LeftButton);
+
+    QVERIFY(!table.pic_Elements->Visible());
+    QCOMPARE(running.Focus(), running.Cell(26));
+    QCOMPARE(table.lbl_Elements(8).BackColor(), kHighlighted);
+    QCOMPARE(table.lbl_Elements(26).BackColor(), platform::kWhite);
+    QCOMPARE(running.State().LastHoverCell, int16_t(8));
+}
+
 // Cells and toolbar buttons by their places, row by row; a button with the
 // focus shows its highlighted picture.
 void KeyboardTest::tabGoesInReadingOrder() {
@@ -226,10 +247,10 @@ void KeyboardTest::tabGoesInReadingOrder() {
         QCOMPARE(NameOf(running.Focus(), table), NameOf(expected, table));
     }
     // After the last cell the order starts again; the hidden card takes no turn.
-    running.Cell(103)->setFocus(Qt::OtherFocusReason);
+    running.Cell(103)->setFocus(Qt::TabFocusReason);
     running.Press({Qt::Key_Tab});
     QCOMPARE(NameOf(running.Focus(), table), NameOf(running.Cell(1), table));
-    running.Cell(5)->setFocus(Qt::OtherFocusReason);
+    running.Cell(5)->setFocus(Qt::TabFocusReason);
 
     running.Press({Qt::Key_Backtab, Qt::Key_Backtab});
     QCOMPARE(running.Focus(), running.Button(5));
@@ -291,7 +312,7 @@ void KeyboardTest::shortcutsForExitAndAbout() {
     QFETCH(int, lastButton);
     QFETCH(bool, ended);
     KeyboardProgram running;
-    running.Cell(26)->setFocus(Qt::OtherFocusReason);
+    running.Cell(26)->setFocus(Qt::TabFocusReason);
     SeenMessageBox seen;
     AnswerNextMessageBox(answer, seen);
 
@@ -311,7 +332,7 @@ void KeyboardTest::shortcutsForExitAndAbout() {
 void KeyboardTest::radiusViewKeepsTheFocusInSight() {
     KeyboardProgram running;
     frm_PeriodicTable& table = *running.table;
-    running.Cell(2)->setFocus(Qt::OtherFocusReason);
+    running.Cell(2)->setFocus(Qt::TabFocusReason);
 
     table.img_Btns_Click(105);
 
@@ -322,7 +343,7 @@ void KeyboardTest::radiusViewKeepsTheFocusInSight() {
     QCOMPARE(focus->window(), static_cast<QWidget*>(&table));
     // Without the hover highlight of the table look, the focus frame shows it.
     const QImage focused = focus->grab().toImage();
-    running.Cell(1)->setFocus(Qt::OtherFocusReason);
+    running.Cell(1)->setFocus(Qt::TabFocusReason);
     QVERIFY(focus->grab().toImage() != focused);
 }
 

@@ -147,7 +147,8 @@ void MoveFocus(QWidget& from, int key) {
         }
     }
     if (best != nullptr) {
-        best->setFocus(Qt::OtherFocusReason);
+        const bool back = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Home;
+        best->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     }
 }
 

@@ -24,7 +24,7 @@ public:
 // so the form's own MouseMove does not run for the same movement.
 //
 // A control made a tab stop also works from the keyboard, as the pointer
-// would: the focus coming to it moves the pointer onto it (MouseMove), Return
+// would: the focus moved to it by a key moves the pointer onto it (MouseMove), Return
 // or Space click what lies in front at its centre, and the arrow keys, Home
 // and End move the focus to the nearest like control in that direction.
 template <typename Base>
@@ -94,6 +94,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override {
         Base::focusInEvent(event);
         Base::update();
+        // Only the keys that move the focus move the pointer too: a click, the
+        // window's activation or a box giving the focus back say nothing new.
         const Qt::FocusReason reason = event->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
             // Tab does not stop where nobody can see the focus.
@@ -101,10 +103,6 @@ protected:
                 Base::focusNextPrevChild(reason == Qt::TabFocusReason);
                 return;
             }
-        }
-        // The pointer and the window's activation have already said where they are.
-        if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason) {
             RaiseMouseMove();
         }
     }
