@@ -4,11 +4,20 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/Twips.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
+
+struct MoveSeen : QObject {
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        moves += event->type() == QEvent::MouseMove ? 1 : 0;
+        return false;
+    }
+};
 
 // Clicks the highlighted image where the pointer is, over the plain one's centre.
 bool ClickInFront(platform::Image& plain, platform::Image& lit) {
@@ -23,13 +32,28 @@ bool ClickInFront(platform::Image& plain, platform::Image& lit) {
 
 }  // namespace
 
+// Moves the real pointer and waits until the window has the movement: a
+// window system delivers it some time after the pointer was put there.
+void MoveRealPointer(QWidget& window, QPoint pos) {
+    QWindow* handle = window.windowHandle();
+    MoveSeen seen;
+    if (handle != nullptr) {
+        handle->installEventFilter(&seen);
+    }
+    QTest::mouseMove(&window, pos);
+    if (handle != nullptr) {
+        QTest::qWaitFor([&seen] { return seen.moves > 0; }, 1000);
+        handle->removeEventFilter(&seen);
+    }
+}
+
 void MovePointerOnto(const QWidget& control, QPoint offset) {
     QWidget* window = control.window();
-    QTest::mouseMove(window, control.mapTo(window, control.rect().center() + offset));
+    MoveRealPointer(*window, control.mapTo(window, control.rect().center() + offset));
 }
 
 void MovePointerOntoBackground(frm_PeriodicTable& table) {
-    QTest::mouseMove(&table, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
+    MoveRealPointer(table, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
 }
 
 void SendMoveTo(QWidget& widget) {
@@ -50,8 +74,8 @@ QWidget* WidgetInFront(const QWidget& control, QPoint offset) {
 bool ClickButton(const ImageArray& buttons, int16_t highlighted) {
     platform::Image& plain = buttons(static_cast<int16_t>(highlighted - 100));
     // A first move off the centre, so the one onto it is a movement.
-    QTest::mouseMove(&plain, QPoint(1, 1));
-    QTest::mouseMove(&plain, plain.rect().center());
+    MovePointerOnto(plain, QPoint(1, 1) - plain.rect().center());
+    MovePointerOnto(plain);
     return ClickInFront(plain, buttons(highlighted));
 }
 
