@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -18,6 +20,41 @@ namespace {
 
 QPoint PlaceInWindow(const QWidget& control) {
     return control.mapTo(control.window(), QPoint(0, 0));
+}
+
+// Nearer first: whether the column differs, then rows, then columns apart.
+using Distance = std::tuple<bool, int, int>;
+
+// How far a control `offset` away lies for the key; none where it does not
+// lie that way (arrows within a row, or in the rows above or below; Home and
+// End want the farthest of the row).
+std::optional<Distance> DistanceFor(int key, QPoint offset) {
+    const int dx = offset.x();
+    const int dy = offset.y();
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Home:
+            if (dy != 0 || dx >= 0) {
+                return std::nullopt;
+            }
+            return Distance{false, 0, key == Qt::Key_Left ? -dx : dx};
+        case Qt::Key_Right:
+        case Qt::Key_End:
+            if (dy != 0 || dx <= 0) {
+                return std::nullopt;
+            }
+            return Distance{false, 0, key == Qt::Key_Right ? dx : -dx};
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (key == Qt::Key_Up ? dy >= 0 : dy <= 0) {
+                return std::nullopt;
+            }
+            // The same column however far, else the nearest row and in it the
+            // nearest column.
+            return Distance{dx != 0, std::abs(dy), std::abs(dx)};
+        default:
+            return std::nullopt;
+    }
 }
 
 bool TakesTab(const QWidget& control) {
@@ -103,47 +140,18 @@ void MoveFocus(QWidget& from, int key) {
     if (parent == nullptr) {
         return;
     }
-    const QPoint here = from.pos();
     QWidget* best = nullptr;
-    // Rows first, then columns: a smaller score is nearer.
-    long bestScore = 0;
+    Distance bestDistance;
     for (QObject* object : parent->children()) {
         auto* other = qobject_cast<QWidget*>(object);
         if (other == nullptr || other == &from || typeid(*other) != typeid(from) ||
             !TakesTab(*other) || Covered(*other)) {
             continue;
         }
-        const long dx = other->x() - here.x();
-        const long dy = other->y() - here.y();
-        long score = -1;
-        switch (key) {
-            case Qt::Key_Left:
-                score = dy == 0 && dx < 0 ? -dx : -1;
-                break;
-            case Qt::Key_Right:
-                score = dy == 0 && dx > 0 ? dx : -1;
-                break;
-            case Qt::Key_Home:
-                score = dy == 0 && dx < 0 ? 100000 + dx : -1;
-                break;
-            case Qt::Key_End:
-                score = dy == 0 && dx > 0 ? 100000 - dx : -1;
-                break;
-            case Qt::Key_Up:
-            case Qt::Key_Down: {
-                const bool ahead = key == Qt::Key_Up ? dy < 0 : dy > 0;
-                // The same column wins over any other, then the nearest row,
-                // then the nearest column in it.
-                score =
-                    ahead ? (dx == 0 ? 0 : 100000000) + std::labs(dy) * 10000 + std::labs(dx) : -1;
-                break;
-            }
-            default:
-                break;
-        }
-        if (score >= 0 && (best == nullptr || score < bestScore)) {
+        const std::optional<Distance> distance = DistanceFor(key, other->pos() - from.pos());
+        if (distance && (best == nullptr || *distance < bestDistance)) {
             best = other;
-            bestScore = score;
+            bestDistance = *distance;
         }
     }
     if (best != nullptr) {
