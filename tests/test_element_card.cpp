@@ -1,6 +1,7 @@
 // The element card of the table window: a click on a cell finds the first
 // record of that atomic number and lays it out on the card.
 #include <QFile>
+#include <QRubberBand>
 #include <QTest>
 #include <memory>
 
@@ -487,8 +488,15 @@ void ElementCardTest::draggingTheCardMovesNothing() {
     QTest::mouseMove(window, onCard + QPoint(4, 4));
     QTest::mouseMove(window, at(table.lbl_Elements(1)));
     QTest::mouseMove(window, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
+    // An outline of the card follows the pointer meanwhile.
+    const QList<QRubberBand*> outlines = table.findChildren<QRubberBand*>();
+    QCOMPARE(outlines.size(), 1);
+    QVERIFY(outlines.first()->isVisible());
+    QCOMPARE(outlines.first()->size(), table.pic_Elements->size());
     QTest::mouseRelease(window, Qt::LeftButton, {},
                         QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
+    QVERIFY(table.findChildren<QRubberBand*>().isEmpty());
+    QCOMPARE(table.pic_Elements->Left(), 3285.0f);
 
     QCOMPARE(table.lbl_Elements(8).BackColor(), 0x0080FAFF);
     QCOMPARE(table.lbl_Elements(1).BackColor(), platform::kWhite);

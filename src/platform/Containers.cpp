@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 
 #include "Colors.h"
 #include "Keyboard.h"
@@ -32,14 +33,27 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    if (event->button() == Qt::LeftButton) {
+        dragFrom_ = event->position().toPoint();
+        delete dragOutline_;
+        dragOutline_ = new QRubberBand(QRubberBand::Rectangle, parentWidget());
+    }
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
+    // The outline of the box follows the pointer; nothing takes the drop.
+    if (dragOutline_) {
+        dragOutline_->setGeometry(geometry().translated(event->position().toPoint() - dragFrom_));
+        dragOutline_->show();
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+    if (event->button() == Qt::LeftButton) {
+        delete dragOutline_;
+    }
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRubberBand>
 #include <QWidget>
 #include <functional>
 
@@ -35,6 +36,8 @@ private:
     int32_t backColor_;
     int32_t foreColor_;
     QPointer<QWidget> focusBefore_;
+    QPoint dragFrom_;
+    QPointer<QRubberBand> dragOutline_;
     int16_t borderStyle_ = 1;
 };
 
