@@ -127,6 +127,8 @@ private slots:
     void save_whileTableWindowClosed();
     void colourList_opensOnTheColourShown_data();
     void colourList_opensOnTheColourShown();
+    void colourList_arrowsStepFromTheColourShown_data();
+    void colourList_arrowsStepFromTheColourShown();
     void captions_showTheirWholeText();
 };
 
@@ -504,6 +506,35 @@ void OptionsDialogTest::colourList_opensOnTheColourShown() {
     QVERIFY(ClickButtonBySentMove(options.img_Btns, 170));
     QCOMPARE(double(running.program.State().AtomicRadiusColor),
              typed.isEmpty() ? 65280.0 : 16776960.0);
+}
+
+void OptionsDialogTest::colourList_arrowsStepFromTheColourShown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+
+    // The list: 白色 橙色 黄色 灰色 绿色 青色; 绿色 in force.
+    QTest::newRow("down from the colour in force") << "" << int(Qt::Key_Down) << "青色";
+    QTest::newRow("down from a typed name") << "灰色" << int(Qt::Key_Down) << "绿色";
+    QTest::newRow("up from a typed name") << "灰色" << int(Qt::Key_Up) << "黄色";
+    QTest::newRow("down from text naming none") << "紫色" << int(Qt::Key_Down) << "白色";
+}
+
+void OptionsDialogTest::colourList_arrowsStepFromTheColourShown() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_Options& options = running.OpenOptions();
+    platform::ComboBox& combo = options.cmb_Color(0);
+    if (!typed.isEmpty()) {
+        TypeInto(combo, typed);
+    }
+
+    QTest::keyClick(&combo, Qt::Key(key));
+
+    QCOMPARE(combo.Text(), shown);
 }
 
 // The Chinese captions come from a taller fallback face than the one named:

@@ -43,7 +43,18 @@ void ComboBox::showPopup() {
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
-    FollowText();
+    // Keys that step through the list step on from the item the text names;
+    // typing is left alone.
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            FollowText();
+            break;
+        default:
+            break;
+    }
     Control<QComboBox>::keyPressEvent(event);
 }
 
