@@ -7,6 +7,7 @@
 #include "chart/frm_Chart.h"
 #include "platform/Twips.h"
 #include "support/DataFolder.h"
+#include "support/Keys.h"
 #include "support/Pointer.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
@@ -236,22 +237,25 @@ void ChartWindowTest::plainImageClick_refillsWithoutChoosing() {
 }
 
 void ChartWindowTest::closing_clearsFlagAndShowsTableWindow_data() {
-    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<QString>("how");
 
-    QTest::newRow("image 180") << false;
-    QTest::newRow("close box") << true;
+    QTest::newRow("image 180") << "image 180";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Escape, as the close box") << "Escape";
 }
 
 void ChartWindowTest::closing_clearsFlagAndShowsTableWindow() {
-    QFETCH(bool, closeBox);
+    QFETCH(QString, how);
 
     RunningProgram running;
     frm_Chart& chart = running.OpenChartWindow();
     QVERIFY(ClickButtonBySentMove(chart.img_Btns, 102));
     QVERIFY(QTest::qWaitForWindowActive(&chart));
 
-    if (closeBox) {
+    if (how == "close box") {
         chart.close();
+    } else if (how == "Escape") {
+        PressKey(chart, Qt::Key_Escape);
     } else {
         QVERIFY(ClickButtonBySentMove(chart.img_Btns, 180));
     }

@@ -1,11 +1,14 @@
 // The element card of the table window: a click on a cell finds the first
 // record of that atomic number and lays it out on the card.
 #include <QFile>
+#include <QRubberBand>
 #include <QTest>
 #include <memory>
 
 #include "data/DataError.h"
 #include "platform/Colors.h"
+#include "platform/Twips.h"
+#include "support/CaptionInk.h"
 #include "support/DataFolder.h"
 #include "support/Pointer.h"
 #include "support/TestColors.h"
@@ -93,6 +96,9 @@ private slots:
     void clickIgnoredWhileAWindowIsOpen_data();
     void clickIgnoredWhileAWindowIsOpen();
     void onlyTheCloseImageHidesTheCard();
+    void draggingTheCardMovesNothing();
+    void captionsShowTheirWholeText_data();
+    void captionsShowTheirWholeText();
 
 private:
     frm_PeriodicTable& Start(const QList<RecordText>& records);
@@ -460,6 +466,70 @@ void ElementCardTest::onlyTheCloseImageHidesTheCard() {
     Click(1);
     QVERIFY(table.pic_Elements->Visible());
     QCOMPARE(table.lbl_ElementSymbol->Caption(), QStringLiteral("H"));
+}
+
+// The card drags itself where no window takes it: while the button is held,
+// neither the cells nor the window's background follow the pointer.
+void ElementCardTest::draggingTheCardMovesNothing() {
+    frm_PeriodicTable& table = Start(SmallTable());
+    Click(26);
+    MovePointerOnto(table.lbl_Elements(8));
+    QCOMPARE(table.lbl_Elements(8).BackColor(), 0x0080FAFF);
+    QWindow* window = table.windowHandle();
+    const auto at = [&table](const QWidget& control) {
+        return control.mapTo(&table, control.rect().center());
+    };
+    // Below the configuration line, where no label of the card lies.
+    const QPoint onCard = table.pic_Elements->mapTo(&table, QPoint(10, 175));
+    QCOMPARE(table.childAt(onCard), table.pic_Elements);
+
+    QTest::mouseMove(window, onCard);
+    QTest::mousePress(window, Qt::LeftButton, {}, onCard);
+    QTest::mouseMove(window, onCard + QPoint(4, 4));
+    QTest::mouseMove(window, at(table.lbl_Elements(1)));
+    QTest::mouseMove(window, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
+    // An outline of the card follows the pointer meanwhile.
+    const QList<QRubberBand*> outlines = table.findChildren<QRubberBand*>();
+    QCOMPARE(outlines.size(), 1);
+    QVERIFY(outlines.first()->isVisible());
+    QCOMPARE(outlines.first()->size(), table.pic_Elements->size());
+    QTest::mouseRelease(window, Qt::LeftButton, {},
+                        QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
+    QVERIFY(table.findChildren<QRubberBand*>().isEmpty());
+    QCOMPARE(table.pic_Elements->Left(), 3285.0f);
+
+    QCOMPARE(table.lbl_Elements(8).BackColor(), 0x0080FAFF);
+    QCOMPARE(table.lbl_Elements(1).BackColor(), platform::kWhite);
+    QCOMPARE(program_->State().LastHoverCell, int16_t(8));
+    QVERIFY(table.pic_Elements->Visible());
+}
+
+void ElementCardTest::captionsShowTheirWholeText_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("iron") << 26;
+    // A name from beyond the Basic Multilingual Plane's common characters.
+    QTest::newRow("meitnerium") << 109;
+}
+
+// Names and numbers come partly from fallback faces taller than the faces
+// named: every label of the card, and the cell, shows all of its text.
+void ElementCardTest::captionsShowTheirWholeText() {
+    QFETCH(int, number);
+    RecordText meitnerium = Iron();
+    meitnerium.AtomicNumber = "109";
+    meitnerium.Symbol = "Mt";
+    meitnerium.ElementName = "鿏";
+    frm_PeriodicTable& table = Start({Iron(), meitnerium});
+    const auto index = static_cast<int16_t>(number);
+    Click(index);
+
+    QVERIFY(ShowsWholeCaption(table.lbl_Elements(index)));
+    // The controls have no meta-object of their own, so findChildren cannot tell labels.
+    for (QWidget* child : table.pic_Elements->findChildren<QWidget*>()) {
+        if (auto* label = dynamic_cast<platform::Label*>(child)) {
+            QVERIFY2(ShowsWholeCaption(*label), qPrintable(label->Caption()));
+        }
+    }
 }
 
 QTEST_MAIN(ElementCardTest)

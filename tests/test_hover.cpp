@@ -59,7 +59,13 @@ void HoverTest::cleanup() {
 
 frm_PeriodicTable& HoverTest::Start(int elementGroup) {
     folder_->WriteDefaultSettings(elementGroup);
-    return program_->Start();
+    frm_PeriodicTable& table = program_->Start();
+    // A window manager places the window once it is active; the pointer is
+    // put by screen position.
+    if (!QTest::qWaitForWindowActive(&table)) {
+        qWarning("table window was not activated");
+    }
+    return table;
 }
 
 void HoverTest::buttonHover_data() {

@@ -1,5 +1,6 @@
 // The options dialog on the real windows: what it shows when opened, what
 // saving applies and writes, and that closing without saving changes nothing.
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -7,7 +8,9 @@
 
 #include "data/Settings.h"
 #include "options/frm_Options.h"
+#include "support/CaptionInk.h"
 #include "support/DataFolder.h"
+#include "support/Keys.h"
 #include "support/Pointer.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
@@ -79,6 +82,12 @@ int SelectedOption(const platform::ControlArray<platform::OptionButton>& options
     return -1;
 }
 
+// The list's current item; "Combo1", the design text, when there is none.
+QString CurrentItem(const platform::ComboBox& combo) {
+    return combo.currentIndex() == -1 ? QStringLiteral("Combo1")
+                                      : combo.itemText(combo.currentIndex());
+}
+
 QStringList ListOf(const platform::ComboBox& combo) {
     QStringList items;
     for (int i = 0; i < combo.count(); ++i) {
@@ -114,6 +123,13 @@ private slots:
     void closingWithoutSave_changesNothing();
 
     void hover_showsAndHidesOwnPairs();
+
+    void save_whileTableWindowClosed();
+    void colourList_opensOnTheColourShown_data();
+    void colourList_opensOnTheColourShown();
+    void colourList_arrowsStepFromTheColourShown_data();
+    void colourList_arrowsStepFromTheColourShown();
+    void captions_showTheirWholeText();
 };
 
 void OptionsDialogTest::opening_showsSettingsInForce_data() {
@@ -150,6 +166,9 @@ void OptionsDialogTest::opening_showsSettingsInForce() {
     QCOMPARE(options.Caption(), QStringLiteral("选项"));
     QCOMPARE(options.cmb_Color(0).Text(), atomicText);
     QCOMPARE(options.cmb_Color(1).Text(), covalentText);
+    // The list's current item is the colour shown, or none.
+    QCOMPARE(CurrentItem(options.cmb_Color(0)), atomicText);
+    QCOMPARE(CurrentItem(options.cmb_Color(1)), covalentText);
     QCOMPARE(SelectedOption(options.opt_ChartWindows), chartOption);
     QCOMPARE(SelectedOption(options.opt_ElementGroup), groupOption);
     QCOMPARE(running.program.State().OptionsOpen, int16_t(-1));
@@ -357,14 +376,15 @@ void OptionsDialogTest::save_colours() {
 }
 
 void OptionsDialogTest::closingWithoutSave_changesNothing_data() {
-    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<QString>("how");
 
-    QTest::newRow("cancel image") << false;
-    QTest::newRow("close box") << true;
+    QTest::newRow("cancel image") << "cancel image";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Escape, as cancel") << "Escape";
 }
 
 void OptionsDialogTest::closingWithoutSave_changesNothing() {
-    QFETCH(bool, closeBox);
+    QFETCH(QString, how);
 
     RunningProgram running(SettingsText(65280, 65535, 0, 1));
     const QByteArray fileBefore = running.folder.ReadSettings();
@@ -374,8 +394,11 @@ void OptionsDialogTest::closingWithoutSave_changesNothing() {
     QTest::mouseClick(&options.opt_ChartWindows(1), Qt::LeftButton);
     QTest::mouseClick(&options.opt_ElementGroup(0), Qt::LeftButton);
 
-    if (closeBox) {
+    if (how == "close box") {
         options.close();
+    } else if (how == "Escape") {
+        QVERIFY(QTest::qWaitForWindowActive(&options));
+        PressKey(options, Qt::Key_Escape);
     } else {
         QVERIFY(ClickButtonBySentMove(options.img_Btns, 171));
     }
@@ -423,6 +446,105 @@ void OptionsDialogTest::hover_showsAndHidesOwnPairs() {
     SendMoveTo(*options.fra_ElementGroup, QPoint(2, 2));
     QVERIFY(!cancel.Visible() && !cancel.Enabled());
     QCOMPARE(state.LastHoverButton, int16_t(171));
+}
+
+// The table window closed by its close box while the dialog is open: saving
+// writes what the dialog shows, loads no table window again, and the program
+// ends with its last window.
+void OptionsDialogTest::save_whileTableWindowClosed() {
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_Options& options = running.OpenOptions();
+    TypeInto(options.cmb_Color(0), QStringLiteral("橙色"));
+    TypeInto(options.cmb_Color(1), QStringLiteral("白色"));
+    QTest::mouseClick(&options.opt_ChartWindows(1), Qt::LeftButton);
+    QTest::mouseClick(&options.opt_ElementGroup(1), Qt::LeftButton);
+    running.table->close();
+    QVERIFY(!running.program.Module().PeriodicTable().Loaded());
+    QVERIFY(!running.program.Ended());
+
+    QVERIFY(ClickButtonBySentMove(options.img_Btns, 170));
+
+    data::Settings saved;
+    data::ReadSettingsFile(running.folder.SettingsFilePath().toStdString(), saved);
+    QCOMPARE(double(saved.AtomicRadiusColor), 33023.0);
+    QCOMPARE(double(saved.CovalentRadiusColor), 16777210.0);
+    QCOMPARE(saved.ChartWindowMode, int16_t(1));
+    QCOMPARE(saved.ElementGroupMode, int16_t(1));
+    QVERIFY(!running.program.Module().PeriodicTable().Loaded());
+    QVERIFY(running.program.Ended());
+}
+
+void OptionsDialogTest::colourList_opensOnTheColourShown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterReturn");
+
+    QTest::newRow("as opened") << ""
+                               << "绿色";
+    QTest::newRow("typed palette name") << "青色"
+                                        << "青色";
+}
+
+// Opening the list and taking its highlighted item with Return keeps the
+// colour shown.
+void OptionsDialogTest::colourList_opensOnTheColourShown() {
+    QFETCH(QString, typed);
+    QFETCH(QString, afterReturn);
+
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_Options& options = running.OpenOptions();
+    platform::ComboBox& combo = options.cmb_Color(0);
+    if (!typed.isEmpty()) {
+        TypeInto(combo, typed);
+    }
+
+    combo.showPopup();
+    QTRY_VERIFY(combo.view()->isVisible());
+    QCOMPARE(combo.view()->currentIndex().data().toString(), afterReturn);
+    QTest::keyClick(combo.view(), Qt::Key_Return);
+
+    QCOMPARE(combo.Text(), afterReturn);
+    QVERIFY(ClickButtonBySentMove(options.img_Btns, 170));
+    QCOMPARE(double(running.program.State().AtomicRadiusColor),
+             typed.isEmpty() ? 65280.0 : 16776960.0);
+}
+
+void OptionsDialogTest::colourList_arrowsStepFromTheColourShown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+
+    // The list: 白色 橙色 黄色 灰色 绿色 青色; 绿色 in force.
+    QTest::newRow("down from the colour in force") << "" << int(Qt::Key_Down) << "青色";
+    QTest::newRow("down from a typed name") << "灰色" << int(Qt::Key_Down) << "绿色";
+    QTest::newRow("up from a typed name") << "灰色" << int(Qt::Key_Up) << "黄色";
+    QTest::newRow("down from text naming none") << "紫色" << int(Qt::Key_Down) << "白色";
+}
+
+void OptionsDialogTest::colourList_arrowsStepFromTheColourShown() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_Options& options = running.OpenOptions();
+    platform::ComboBox& combo = options.cmb_Color(0);
+    if (!typed.isEmpty()) {
+        TypeInto(combo, typed);
+    }
+
+    QTest::keyClick(&combo, Qt::Key(key));
+
+    QCOMPARE(combo.Text(), shown);
+}
+
+// The Chinese captions come from a taller fallback face than the one named:
+// each label is high enough for all of it.
+void OptionsDialogTest::captions_showTheirWholeText() {
+    RunningProgram running(SettingsText(65280, 65535, 0, 0));
+    frm_Options& options = running.OpenOptions();
+    for (const auto& [index, label] : options.lbl_Options) {
+        QVERIFY2(ShowsWholeCaption(*label), qPrintable(label->Caption()));
+    }
 }
 
 QTEST_MAIN(OptionsDialogTest)

@@ -1,5 +1,6 @@
 // The platform layer the forms are written against, driven offscreen.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -207,6 +208,10 @@ private slots:
     void pointerMove();
     void pointerClick_data();
     void pointerClick();
+    void pointerDoubleClick_data();
+    void pointerDoubleClick();
+    void pointerDrag_data();
+    void pointerDrag();
 
     void comboBoxSortedAndKeepsText_data();
     void comboBoxSortedAndKeepsText();
@@ -547,6 +552,87 @@ void TestPlatform::pointerClick() {
     QCOMPARE(clickedImage, imageClicks);
     QCOMPARE(clickedBehind, behindClicks);
     QCOMPARE(shown.events.presses, formPresses);
+}
+
+void TestPlatform::pointerDoubleClick_data() {
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("label") << "label";
+    QTest::newRow("image") << "image";
+    QTest::newRow("option button") << "option button";
+}
+
+// A double-click through the window, with the timing the toolkit takes for
+// one: a single Click.
+void TestPlatform::pointerDoubleClick() {
+    QFETCH(QString, kind);
+
+    ShownForm shown;
+    int clicks = 0;
+    const auto count = [&clicks] { ++clicks; };
+    if (kind == QLatin1String("option button")) {
+        auto* option = new platform::OptionButton(&shown.form);
+        option->Move(kSpotLeft, kSpotTop, kSpotWidth, kSpotHeight);
+        option->SetCaption(QStringLiteral("分组显示"));
+        QObject::connect(option, &QAbstractButton::clicked, count);
+    } else if (kind == QLatin1String("label")) {
+        Label* label = new Label(&shown.form);
+        label->Move(kSpotLeft, kSpotTop, kSpotWidth, kSpotHeight);
+        label->Click = count;
+    } else {
+        auto* image = new platform::Image(&shown.form);
+        image->Move(kSpotLeft, kSpotTop, kSpotWidth, kSpotHeight);
+        image->Click = count;
+    }
+
+    // Near the left end, where an option button's circle and caption lie.
+    QTest::mouseDClick(shown.form.windowHandle(), Qt::LeftButton, {},
+                       QPoint(platform::ToPixels(kSpotLeft) + 8, kInsideSpot.y()));
+    QCOMPARE(clicks, 1);
+}
+
+void TestPlatform::pointerDrag_data() {
+    QTest::addColumn<QString>("pressedOn");
+    QTest::addColumn<int>("formMoves");
+
+    // With the button held the window keeps the pointer, as on a desktop.
+    QTest::newRow("bare form") << "bare form" << 3;
+    // A picture box drags itself where no window takes it; nothing else
+    // hears the pointer meanwhile.
+    QTest::newRow("picture box") << "picture box" << 0;
+    QTest::newRow("web pane without engine") << "web pane" << 0;
+}
+
+// A press, then moves with the button held over the form's bare part and
+// over a label that follows the pointer.
+void TestPlatform::pointerDrag() {
+    QFETCH(QString, pressedOn);
+    QFETCH(int, formMoves);
+
+    ShownForm shown;
+    int labelMoves = 0;
+    Label* label = new Label(&shown.form);
+    label->Move(3000, 300, 900, 450);
+    label->SetMouseMove([&labelMoves] { ++labelMoves; });
+    if (pressedOn == QLatin1String("picture box")) {
+        (new platform::PictureBox(&shown.form))->Move(kSpotLeft, kSpotTop, kSpotWidth, kSpotHeight);
+    } else if (pressedOn == QLatin1String("web pane")) {
+        (new platform::WebPane(&shown.form, false))
+            ->Move(kSpotLeft, kSpotTop, kSpotWidth, kSpotHeight);
+    }
+    QWindow* window = shown.form.windowHandle();
+    const QPoint start = pressedOn == QLatin1String("bare form") ? kBareForm : kInsideSpot;
+    QTest::mouseMove(window, start);
+    shown.events.moves = 0;
+
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, kInsideSpot + QPoint(10, 5));
+    QTest::mouseMove(window, QPoint(220, 25));
+    QTest::mouseMove(window, kBareForm + QPoint(3, 3));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, kBareForm + QPoint(3, 3));
+
+    QCOMPARE(shown.events.moves, formMoves);
+    QCOMPARE(labelMoves, 0);
 }
 
 void TestPlatform::comboBoxSortedAndKeepsText_data() {

@@ -69,8 +69,8 @@ private slots:
     void circleAroundTheSymbol();
     void sweepRestylesOnlyTheCellsItsRecordsName();
     void zeroRadiusHidesTheCellUntilTheOtherKindShowsIt();
-    void radiusWithoutCircleHidesTheCell_data();
-    void radiusWithoutCircleHidesTheCell();
+    void radiusWithoutCircle_data();
+    void radiusWithoutCircle();
     void restoreBringsBackTheTable_data();
     void restoreBringsBackTheTable();
     void colourBeyondIntegersIsAnError();
@@ -151,21 +151,25 @@ void RadiusViewTest::zeroRadiusHidesTheCellUntilTheOtherKindShowsIt() {
     QCOMPARE(DrawnAt(table, 345, 227.6), kYellow);
 }
 
-void RadiusViewTest::radiusWithoutCircleHidesTheCell_data() {
+void RadiusViewTest::radiusWithoutCircle_data() {
     QTest::addColumn<int>("cell");
-    QTest::newRow("empty field") << 3;
-    QTest::newRow("negative") << 4;
+    QTest::addColumn<bool>("shown");
+    // No value is no zero radius: the small symbol stays, without a circle.
+    QTest::newRow("empty field") << 3 << true;
+    QTest::newRow("zero") << 2 << false;
+    QTest::newRow("negative") << 4 << false;
 }
 
-void RadiusViewTest::radiusWithoutCircleHidesTheCell() {
+void RadiusViewTest::radiusWithoutCircle() {
     QFETCH(int, cell);
+    QFETCH(bool, shown);
     RadiusProgram running;
     frm_PeriodicTable& table = *running.table;
 
     QVERIFY(ClickButton(table.img_Btns, 105));
 
     const platform::Label& label = table.lbl_Elements(static_cast<int16_t>(cell));
-    QVERIFY(!label.Visible());
+    QCOMPARE(label.Visible(), shown);
     QVERIFY(IsRadiusLook(label));
     QVERIFY(NothingDrawnAround(table, static_cast<int16_t>(cell), 90));
 }

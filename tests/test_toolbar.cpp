@@ -105,6 +105,7 @@ private slots:
     void messageBoxesSayWhatTheyAsk();
     void commands_data();
     void commands();
+    void doubleClickRunsTheCommandOnce();
     void chartButtonInWindowModeOpensTheChartWindow();
     void optionsButtonOpensTheDialog();
     void manyClicksNeverLeaveTheElementFileOpen();
@@ -311,6 +312,22 @@ void ToolbarTest::commands() {
     }
     // The template cell has no place in the radius view.
     QVERIFY(!table.lbl_Elements(0).Visible());
+}
+
+// The second press of a double-click is no second click: the chart button
+// collapses the window and leaves it so.
+void ToolbarTest::doubleClickRunsTheCommandOnce() {
+    ToolbarProgram running;
+    frm_PeriodicTable& table = *running.table;
+    QVERIFY(ClickButton(table.img_Btns, 180));
+    QCOMPARE(table.Height(), kCollapsed);
+    const platform::Image& plain = table.img_Btns(80);
+
+    QTest::mouseDClick(table.windowHandle(), Qt::LeftButton, {},
+                       plain.mapTo(&table, plain.rect().center()));
+
+    QCOMPARE(table.Height(), kExpanded);
+    QCOMPARE(running.State().LastButton, int16_t(180));
 }
 
 void ToolbarTest::chartButtonInWindowModeOpensTheChartWindow() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ChartFill.h"
+#include "platform/Keyboard.h"
 #include "table/frm_PeriodicTable.h"
 #include "table/mod_PeriodicTable.h"
 
@@ -37,6 +38,7 @@ frm_Chart::frm_Chart(mod_PeriodicTable& module) : Form(module.Activation()), mod
     SetBackColor(0x00C0C0C0);
     SetBorder(Border::Sizable);
     SetClientSize(6330, 5220);
+    platform::CloseOnEscape(*this);
 
     fra_Chart = new platform::Frame(this);
     fra_Chart->Move(0, 600, 6125, 4575);

@@ -4,6 +4,7 @@
 
 #include "data/ColorPalette.h"
 #include "platform/Colors.h"
+#include "platform/Keyboard.h"
 #include "table/frm_PeriodicTable.h"
 #include "table/mod_PeriodicTable.h"
 
@@ -29,6 +30,8 @@ frm_Options::frm_Options(mod_PeriodicTable& module) : Form(module.Activation()),
     SetBackColor(kDialogGrey);
     SetBorder(Border::FixedToolWindow, false);
     SetClientSize(4860, 2145);
+    // As the close box does: nothing is saved.
+    platform::CloseOnEscape(*this);
 
     fra_ChartWindows = new platform::Frame(this);
     fra_ChartWindows->Move(0, 0, 4935, 615);
@@ -146,8 +149,12 @@ void frm_Options::SaveSettings() {
     state.ChartWindowMode = opt_ChartWindows(0).Value() == -1 ? 0 : 1;
 
     // While the radius view is shown the group choice is neither applied nor
-    // taken, so the file keeps the mode in force.
-    if (state.TableShown == -1) {
+    // taken, so the file keeps the mode in force. A table window closed
+    // meanwhile has nothing to apply it to; loading it again would re-read the
+    // settings over these choices and keep the program alive unseen.
+    if (!module_.PeriodicTable().Loaded()) {
+        state.ElementGroupMode = opt_ElementGroup(0).Value() == -1 ? 0 : 1;
+    } else if (state.TableShown == -1) {
         frm_PeriodicTable& table = module_.PeriodicTable().Get();
         const auto applyGroupDisplay = [&table](bool shown) {
             for (int16_t i = 0; i < kGroupShapes; ++i) {

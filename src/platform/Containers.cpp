@@ -1,10 +1,13 @@
 #include "Containers.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
 #include <QTimer>
 
 #include "Colors.h"
+#include "Keyboard.h"
 
 namespace platform {
 
@@ -29,12 +32,6 @@ void PictureBox::Announce() {
     QAccessible::updateAccessibility(&event);
 }
 
-void PictureBox::showEvent(QShowEvent* event) {
-    justShown_ = true;
-    QTimer::singleShot(0, this, [this] { justShown_ = false; });
-    Control<QWidget>::showEvent(event);
-}
-
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(backColor_));
@@ -42,6 +39,61 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        dragFrom_ = event->position().toPoint();
+        delete dragOutline_;
+        dragOutline_ = new QRubberBand(QRubberBand::Rectangle, parentWidget());
+    }
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    // The outline of the box follows the pointer; nothing takes the drop.
+    if (dragOutline_) {
+        dragOutline_->setGeometry(geometry().translated(event->position().toPoint() - dragFrom_));
+        dragOutline_->show();
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        delete dragOutline_;
+    }
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    justShown_ = true;
+    QTimer::singleShot(0, this, [this] { justShown_ = false; });
+    Control<QWidget>::showEvent(event);
+    QWidget* focus = window()->focusWidget();
+    if (focus == nullptr || isAncestorOf(focus) || !keyboard::Covered(*focus)) {
+        return;
+    }
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) != 0 && child->isVisibleTo(this)) {
+            focusBefore_ = focus;
+            child->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+    const QWidget* focus = window()->focusWidget();
+    if (focus != nullptr && isAncestorOf(focus) && focusBefore_ && focusBefore_->isVisible()) {
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    }
+    focusBefore_ = nullptr;
+    Control<QWidget>::hideEvent(event);
 }
 
 Frame::Frame(QWidget* parent, int16_t index)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QRubberBand>
 #include <QWidget>
 #include <functional>
 
@@ -8,7 +10,10 @@
 
 namespace platform {
 
-// A box that holds other controls and clips them to its area.
+// A box that holds other controls and clips them to its area. Pressed, it
+// starts a drag that no window takes: until the button is released the pointer
+// moves nothing else. Shown over the control that has the focus, it takes the
+// focus to its first tab stop, and gives it back when hidden.
 class PictureBox : public Control<QWidget> {
 public:
     explicit PictureBox(QWidget* parent, int16_t index = 0);
@@ -26,11 +31,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int32_t backColor_;
     int32_t foreColor_;
+    QPointer<QWidget> focusBefore_;
+    QPoint dragFrom_;
+    QPointer<QRubberBand> dragOutline_;
     int16_t borderStyle_ = 1;
     bool announced_ = false;
     // Shown during the event now handled: Qt announces the showing itself.

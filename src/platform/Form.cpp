@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -39,7 +40,9 @@ class BackgroundStrip : public QWidget {
 public:
     BackgroundStrip(QWidget* form, const int32_t& color) : QWidget(form), color_(color) {
         setMouseTracking(true);
-        // In front of the native windows of controls (the web pane) too.
+        // In front of the native windows of controls (the web pane) too;
+        // the controls around it stay without windows of their own.
+        QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
         setAttribute(Qt::WA_NativeWindow);
     }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Form.h"
+#include "Keyboard.h"
 
 namespace platform {
 
@@ -52,6 +53,7 @@ public:
         // Handlers of the form may still be on the stack: destroy it later.
         F* form = form_.release();
         form->hide();
+        keyboard::HandOnActivation(*form);
         form->CloseRequested = nullptr;
         form->deleteLater();
         unloaded_();

@@ -78,6 +78,9 @@ void Image::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus()) {
+        keyboard::DrawFocusFrame(painter, rect());
+    }
 }
 
 }  // namespace platform

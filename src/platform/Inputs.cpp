@@ -1,8 +1,11 @@
 #include "Inputs.h"
 
 #include <QCollator>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 
 #include "Colors.h"
 #include "Fonts.h"
@@ -15,6 +18,11 @@ ComboBox::ComboBox(QWidget* parent, int16_t index) : Control<QComboBox>(parent, 
     setFont(DefaultFont());
 }
 
+void ComboBox::SetText(const QString& text) {
+    setEditText(text);
+    FollowText();
+}
+
 void ComboBox::AddItem(const QString& item) {
     const QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
     int row = 0;
@@ -25,6 +33,39 @@ void ComboBox::AddItem(const QString& item) {
     const QString text = currentText();
     insertItem(row, item);
     setEditText(text);
+    FollowText();
+}
+
+void ComboBox::showPopup() {
+    // Typed text may name another item than the current one.
+    FollowText();
+    Control<QComboBox>::showPopup();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    // Keys that step through the list step on from the item the text names;
+    // typing is left alone.
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            FollowText();
+            break;
+        default:
+            break;
+    }
+    Control<QComboBox>::keyPressEvent(event);
+}
+
+void ComboBox::FollowText() {
+    const QString text = currentText();
+    const int row = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row != currentIndex()) {
+        // Making no item current would empty the text.
+        setCurrentIndex(row);
+        setEditText(text);
+    }
 }
 
 OptionButton::OptionButton(QWidget* parent, int16_t index) : Control<QRadioButton>(parent, index) {
@@ -38,6 +79,62 @@ void OptionButton::SetValue(int16_t value) {
     setAutoExclusive(value != 0 && exclusive);
     setChecked(value != 0);
     setAutoExclusive(exclusive);
+}
+
+// The second press of a double-click selects nothing anew and is no second click.
+void OptionButton::mousePressEvent(QMouseEvent* event) {
+    if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) {
+        event->accept();
+        return;
+    }
+    Control<QRadioButton>::mousePressEvent(event);
+}
+
+void OptionButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+QList<OptionButton*> OptionButton::Group() const {
+    QList<OptionButton*> group;
+    for (QObject* sibling : parentWidget()->children()) {
+        if (auto* option = dynamic_cast<OptionButton*>(sibling); option && option->isVisible()) {
+            group << option;
+        }
+    }
+    return group;
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    Control<QRadioButton>::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                        reason == Qt::ActiveWindowFocusReason;
+    if (!tabbed || isChecked()) {
+        return;
+    }
+    // Qt leaves a group in one step; coming in, the focus goes to its selection.
+    for (OptionButton* option : Group()) {
+        if (option->isChecked()) {
+            option->setFocus(reason);
+            return;
+        }
+    }
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    if (!back && key != Qt::Key_Right && key != Qt::Key_Down) {
+        Control<QRadioButton>::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QList<OptionButton*> group = Group();
+    const auto count = static_cast<int>(group.size());
+    const int here = static_cast<int>(group.indexOf(this));
+    OptionButton* next = group.at((here + (back ? count - 1 : 1)) % count);
+    next->click();
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 void OptionButton::SetBackColor(int32_t color) {

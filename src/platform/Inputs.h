@@ -8,17 +8,29 @@
 namespace platform {
 
 // An editable combo box whose list stays sorted in Chinese collation order.
+// The list's current item is the one the text names (none for other text), so
+// the list opens on it and the arrow keys step on from it.
 class ComboBox : public Control<QComboBox> {
 public:
     explicit ComboBox(QWidget* parent, int16_t index = 0);
 
     QString Text() const { return currentText(); }
-    void SetText(const QString& text) { setEditText(text); }
+    void SetText(const QString& text);
     // Adds to the list at its sorted place; the text in the box stays.
     void AddItem(const QString& item);
+
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FollowText();
 };
 
-// A radio button; the buttons within one container form one group.
+// A radio button; the buttons within one container form one group. The group
+// is one tab stop, at its selected button; the arrow keys select the next or
+// the previous button of the group.
 class OptionButton : public Control<QRadioButton> {
 public:
     explicit OptionButton(QWidget* parent, int16_t index = 0);
@@ -29,6 +41,15 @@ public:
     void SetCaption(const QString& caption) { setText(caption); }
     void SetBackColor(int32_t color);
     void SetForeColor(int32_t color);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QList<OptionButton*> Group() const;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "Label.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "Colors.h"
 #include "Fonts.h"
@@ -110,7 +113,18 @@ void Label::FitToCaption() {
     const QFontMetrics metrics(font());
     const int border = borderStyle_ == 1 ? 2 : 0;
     Move(Left(), Top(), ToTwips(metrics.horizontalAdvance(caption_) + border),
-         ToTwips(metrics.height() + border));
+         ToTwips(CaptionHeight() + border));
+}
+
+int Label::CaptionHeight() const {
+    // Characters the face lacks come from a fallback face (the CJK ones are
+    // taller than the Latin face named): the line as laid out holds them all.
+    QTextLayout layout(caption_, font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int height = line.isValid() ? static_cast<int>(std::ceil(line.height())) : 0;
+    return std::max(height, QFontMetrics(font()).height());
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -124,6 +138,9 @@ void Label::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
         textArea = area.adjusted(1, 1, -1, -1);
+    }
+    if (hasFocus()) {
+        keyboard::DrawFocusFrame(painter, textArea);
     }
     if (caption_.isEmpty()) {
         return;

@@ -45,6 +45,7 @@ private:
     // loads its font, which a hidden card need not pay for at start-up).
     void FitToCaption();
     void FitToCaptionNowOrLater();
+    int CaptionHeight() const;
 
     QString caption_;
     int32_t foreColor_ = 0;

@@ -1,15 +1,34 @@
 #pragma once
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <functional>
 
+#include "Keyboard.h"
+
 namespace platform {
+
+// What the keyboard raises on a control that takes the pointer.
+class PointerEvents {
+public:
+    virtual ~PointerEvents() = default;
+    virtual void RaiseMouseMove() = 0;
+    virtual void RaiseClick() = 0;
+};
 
 // A control that takes the pointer: Click on a left press and release inside
 // it, and MouseMove while the pointer moves over it. Its events are accepted,
 // so the form's own MouseMove does not run for the same movement.
+//
+// A control made a tab stop also works from the keyboard, as the pointer
+// would: the focus moved to it by a key moves the pointer onto it (MouseMove), Return
+// or Space click what lies in front at its centre, and the arrow keys, Home
+// and End move the focus to the nearest like control in that direction.
 template <typename Base>
-class PointerTarget : public Base {
+class PointerTarget : public Base, public PointerEvents {
 public:
     using Base::Base;
 
@@ -20,9 +39,42 @@ public:
         Base::setMouseTracking(static_cast<bool>(mouseMove_));
     }
 
+    void SetTabStop(bool tabStop) { Base::setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus); }
+    bool TabStop() const { return (Base::focusPolicy() & Qt::TabFocus) != 0; }
+
+    // Escape clicks the control while it is shown.
+    void SetCancel() {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        QObject::connect(escape, &QShortcut::activated, this, [this] { RaiseClick(); });
+    }
+    // The key clicks the control anywhere in its window, shown or not. The
+    // tool tip stays as it is; assistive technology reads the key.
+    void SetShortcut(const QKeySequence& keys) {
+        Base::setAccessibleDescription(keys.toString(QKeySequence::NativeText));
+        auto* shortcut = new QShortcut(keys, Base::window());
+        QObject::connect(shortcut, &QShortcut::activated, this, [this] { RaiseClick(); });
+    }
+
+    void RaiseMouseMove() override {
+        if (mouseMove_) {
+            mouseMove_();
+        }
+    }
+    void RaiseClick() override {
+        if (Click) {
+            Click();
+        }
+    }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+    // The second press of a double-click is no second Click: no handler of
+    // these forms takes a double-click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        pressed_ = false;
         event->accept();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -30,14 +82,55 @@ protected:
                              Base::rect().contains(event->position().toPoint());
         pressed_ = false;
         event->accept();
-        if (clicked && Click) {
-            Click();
+        if (clicked) {
+            RaiseClick();
         }
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         event->accept();
-        if (mouseMove_) {
-            mouseMove_();
+        RaiseMouseMove();
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        Base::focusInEvent(event);
+        Base::update();
+        // Only the keys that move the focus move the pointer too: a click, the
+        // window's activation or a box giving the focus back say nothing new.
+        const Qt::FocusReason reason = event->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            // Tab does not stop where nobody can see the focus.
+            if (keyboard::Covered(*this)) {
+                Base::focusNextPrevChild(reason == Qt::TabFocusReason);
+                return;
+            }
+            RaiseMouseMove();
+        }
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        Base::focusOutEvent(event);
+        Base::update();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                if (!event->isAutoRepeat()) {
+                    keyboard::ClickAsPointer(*this);
+                }
+                event->accept();
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                keyboard::MoveFocus(*this, event->key());
+                event->accept();
+                return;
+            default:
+                Base::keyPressEvent(event);
         }
     }
 

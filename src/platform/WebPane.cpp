@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QPointer>
@@ -110,10 +111,25 @@ void WebPane::ShowView() {
     if (view == nullptr || view->isVisible()) {
         return;
     }
+    // The pane's own window holds the view's; the controls around it stay
+    // without windows of their own.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     winId();
     view->winId();
     view->setGeometry(rect());
     view->show();
+}
+
+void WebPane::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void WebPane::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+void WebPane::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void WebPane::StartEngine() {

@@ -25,6 +25,9 @@ void AddButtonPair(QWidget* parent, ImageArray& buttons, const ButtonPair& pair,
     AddImage(parent, buttons, plain, pair, click, mouseMove);
     // Created second, so it lies in front of the plain image.
     AddImage(parent, buttons, highlighted, pair, click, mouseMove);
+    // The keyboard stops at the plain image: the focus brings its highlighted
+    // image to the front, as the pointer does.
+    buttons(plain).SetTabStop(true);
     platform::Image& lit = buttons(highlighted);
     lit.SetToolTipText(QString::fromUtf8(pair.ToolTip));
     lit.SetVisible(false);

@@ -56,7 +56,8 @@ void frm_PeriodicTable::DrawCircleForRadii() {
         SetFillColor(color);
         Circle(x, y, radius * kTwipsPerRadiusUnit, color);
     }
-    if (!(radius > 0)) {
+    // A field left empty is no zero radius: the element keeps its symbol.
+    if (radius <= 0) {
         cell.SetVisible(false);
     } else {
         DescribeCellRadius(cell, atomic, radius);

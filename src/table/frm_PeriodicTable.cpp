@@ -8,6 +8,7 @@
 #include "mod_PeriodicTable.h"
 #include "options/frm_Options.h"
 #include "platform/Colors.h"
+#include "platform/Keyboard.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ frm_PeriodicTable::frm_PeriodicTable(mod_PeriodicTable& module)
     CreateStepLines();
     CreateCard();
     CreateChartAndWebPane();
+    platform::OrderTabStopsByPlace(*this);
 }
 
 void frm_PeriodicTable::CreateGroupShapes() {
@@ -138,6 +140,7 @@ void frm_PeriodicTable::CreateCells() {
         cell->SetAlignment(platform::Label::Center);
         cell->SetFontFace(QStringLiteral("Arial"), 12, true);
         cell->Click = [this, index] { lbl_Elements_Click(index); };
+        cell->SetTabStop(true);
         cell->SetMouseMove([this, index] { lbl_Elements_MouseMove(index); });
         lbl_Elements.Add(*cell);
         return cell;
@@ -166,6 +169,8 @@ void frm_PeriodicTable::CreateToolbar() {
     }
     img_Btns(82).SetToolTipText(QStringLiteral("Covalent Radius"));
     img_Btns(83).SetToolTipText(QStringLiteral("Covalent Radius"));
+    img_Btns(190).SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    img_Btns(183).SetShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void frm_PeriodicTable::CreateStepLines() {
@@ -260,6 +265,8 @@ void frm_PeriodicTable::CreateCard() {
     // The tool tip says "window"; what it closes is the card.
     img_Close->SetAccessibleName(QStringLiteral("关闭元素卡片"));
     img_Close->Click = [this] { img_Close_Click(); };
+    img_Close->SetTabStop(true);
+    img_Close->SetCancel();
 }
 
 void frm_PeriodicTable::CreateChartAndWebPane() {

@@ -1,15 +1,23 @@
 #include "Pointer.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/Twips.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
+
+struct MoveSeen : QObject {
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        moves += event->type() == QEvent::MouseMove ? 1 : 0;
+        return false;
+    }
+};
 
 // Clicks the highlighted image where the pointer is, over the plain one's centre.
 bool ClickInFront(platform::Image& plain, platform::Image& lit) {
@@ -23,52 +31,32 @@ bool ClickInFront(platform::Image& plain, platform::Image& lit) {
     return true;
 }
 
-// Notes when a move of the pointer to a screen position has been delivered.
-class PointerMoveWatch : public QObject {
-public:
-    explicit PointerMoveWatch(QPoint global) : global_(global) {
-        QCoreApplication::instance()->installEventFilter(this);
+}  // namespace
+
+// Moves the real pointer and waits until the window has the movement: a
+// window system delivers it some time after the pointer was put there.
+void MoveRealPointer(QWidget& window, QPoint pos) {
+    QWindow* handle = window.windowHandle();
+    MoveSeen seen;
+    if (handle != nullptr) {
+        handle->installEventFilter(&seen);
     }
-    ~PointerMoveWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-    bool Arrived() const { return arrived_; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove &&
-            static_cast<QMouseEvent*>(event)->globalPosition().toPoint() == global_) {
-            arrived_ = true;
+    QTest::mouseMove(&window, pos);
+    if (handle != nullptr) {
+        if (!QTest::qWaitFor([&seen] { return seen.moves > 0; }, 1000)) {
+            qWarning("the window did not see the pointer's move");
         }
-        return false;
-    }
-
-private:
-    const QPoint global_;
-    bool arrived_ = false;
-};
-
-// Moves the pointer over `window`. On an X server QTest moves the real
-// pointer, whose move comes back as an event a moment later: wait for it, so
-// that what the test looks at next has seen the move.
-void MovePointer(QWidget* window, QPoint pos) {
-    const QPoint global = window->mapToGlobal(pos);
-    PointerMoveWatch watch(global);
-    QTest::mouseMove(window, pos);
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        if (!QTest::qWaitFor([&] { return watch.Arrived(); }, 1000)) {
-            qWarning("the pointer's move to %d, %d did not arrive", global.x(), global.y());
-        }
+        handle->removeEventFilter(&seen);
     }
 }
-
-}  // namespace
 
 void MovePointerOnto(const QWidget& control, QPoint offset) {
     QWidget* window = control.window();
-    MovePointer(window, control.mapTo(window, control.rect().center() + offset));
+    MoveRealPointer(*window, control.mapTo(window, control.rect().center() + offset));
 }
 
 void MovePointerOntoBackground(frm_PeriodicTable& table) {
-    MovePointer(&table, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
+    MoveRealPointer(table, QPoint(platform::ToPixels(3500), platform::ToPixels(800)));
 }
 
 void SendMoveTo(QWidget& widget) {
@@ -89,9 +77,8 @@ QWidget* WidgetInFront(const QWidget& control, QPoint offset) {
 bool ClickButton(const ImageArray& buttons, int16_t highlighted) {
     platform::Image& plain = buttons(static_cast<int16_t>(highlighted - 100));
     // A first move off the centre, so the one onto it is a movement.
-    QWidget* window = plain.window();
-    MovePointer(window, plain.mapTo(window, QPoint(1, 1)));
-    MovePointer(window, plain.mapTo(window, plain.rect().center()));
+    MovePointerOnto(plain, QPoint(1, 1) - plain.rect().center());
+    MovePointerOnto(plain);
     return ClickInFront(plain, buttons(highlighted));
 }
 

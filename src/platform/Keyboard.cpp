@@ -1,0 +1,164 @@
+#include "Keyboard.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QShortcut>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <typeinfo>
+#include <vector>
+
+#include "Form.h"
+#include "PointerTarget.h"
+
+namespace platform {
+
+namespace {
+
+QPoint PlaceInWindow(const QWidget& control) {
+    return control.mapTo(control.window(), QPoint(0, 0));
+}
+
+// Nearer first: whether the column differs, then rows, then columns apart.
+using Distance = std::tuple<bool, int, int>;
+
+// How far a control `offset` away lies for the key; none where it does not
+// lie that way (arrows within a row, or in the rows above or below; Home and
+// End want the farthest of the row).
+std::optional<Distance> DistanceFor(int key, QPoint offset) {
+    const int dx = offset.x();
+    const int dy = offset.y();
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Home:
+            if (dy != 0 || dx >= 0) {
+                return std::nullopt;
+            }
+            return Distance{false, 0, key == Qt::Key_Left ? -dx : dx};
+        case Qt::Key_Right:
+        case Qt::Key_End:
+            if (dy != 0 || dx <= 0) {
+                return std::nullopt;
+            }
+            return Distance{false, 0, key == Qt::Key_Right ? dx : -dx};
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (key == Qt::Key_Up ? dy >= 0 : dy <= 0) {
+                return std::nullopt;
+            }
+            // The same column however far, else the nearest row and in it the
+            // nearest column.
+            return Distance{dx != 0, std::abs(dy), std::abs(dx)};
+        default:
+            return std::nullopt;
+    }
+}
+
+bool TakesTab(const QWidget& control) {
+    return (control.focusPolicy() & Qt::TabFocus) != 0 && control.isVisible() &&
+           control.isEnabled();
+}
+
+}  // namespace
+
+void CloseOnEscape(Form& form) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
+    QObject::connect(escape, &QShortcut::activated, &form, &QWidget::close);
+}
+
+void OrderTabStopsByPlace(QWidget& window) {
+    std::vector<QWidget*> stops;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) != 0) {
+            stops.push_back(child);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const QWidget* a, const QWidget* b) {
+        const QPoint pa = PlaceInWindow(*a);
+        const QPoint pb = PlaceInWindow(*b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    }
+}
+
+namespace keyboard {
+
+void DrawFocusFrame(QPainter& painter, const QRect& area) {
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+    painter.restore();
+}
+
+void HandOnActivation(const QWidget& closed) {
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != &closed) {
+        return;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &closed && window->isVisible() && dynamic_cast<Form*>(window) != nullptr) {
+            window->activateWindow();
+            return;
+        }
+    }
+}
+
+bool Covered(const QWidget& control) {
+    const QWidget* window = control.window();
+    const QWidget* front = window->childAt(control.mapTo(window, control.rect().center()));
+    if (front == nullptr || front == &control || control.isAncestorOf(front)) {
+        return false;
+    }
+    // The highlighted image of a pair lies at its plain image's very place.
+    return !(front->parentWidget() == control.parentWidget() &&
+             front->geometry() == control.geometry());
+}
+
+void ClickAsPointer(QWidget& control) {
+    if (auto* self = dynamic_cast<PointerEvents*>(&control)) {
+        self->RaiseMouseMove();
+    }
+    QWidget* window = control.window();
+    QWidget* front = window->childAt(control.mapTo(window, control.rect().center()));
+    if (front != nullptr && front->isEnabled()) {
+        if (auto* target = dynamic_cast<PointerEvents*>(front)) {
+            target->RaiseClick();
+        }
+    }
+}
+
+void MoveFocus(QWidget& from, int key) {
+    QWidget* parent = from.parentWidget();
+    if (parent == nullptr) {
+        return;
+    }
+    QWidget* best = nullptr;
+    Distance bestDistance;
+    for (QObject* object : parent->children()) {
+        auto* other = qobject_cast<QWidget*>(object);
+        if (other == nullptr || other == &from || typeid(*other) != typeid(from) ||
+            !TakesTab(*other) || Covered(*other)) {
+            continue;
+        }
+        const std::optional<Distance> distance = DistanceFor(key, other->pos() - from.pos());
+        if (distance && (best == nullptr || *distance < bestDistance)) {
+            best = other;
+            bestDistance = *distance;
+        }
+    }
+    if (best != nullptr) {
+        const bool back = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Home;
+        best->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    }
+}
+
+}  // namespace keyboard
+}  // namespace platform

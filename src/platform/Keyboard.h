@@ -1,0 +1,44 @@
+#pragma once
+
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace platform {
+
+class Form;
+
+// Escape closes the form as its close box does.
+void CloseOnEscape(Form& form);
+
+// Tab and Shift+Tab go through the window's tab stops by their places: top to
+// bottom, and left to right along each row.
+void OrderTabStopsByPlace(QWidget& window);
+
+// What the controls do with keys.
+namespace keyboard {
+
+// The keyboard stays with the program: a form closed while it had the
+// activation (or when none has it) hands it to another shown form.
+void HandOnActivation(const QWidget& closed);
+
+// The dotted frame just inside `area` that marks the control with the focus.
+void DrawFocusFrame(QPainter& painter, const QRect& area);
+
+// True when a control other than `control` and its partner at the same place
+// lies in front of its centre, so the pointer could not reach it there.
+bool Covered(const QWidget& control);
+
+// As the pointer does: onto the control (its MouseMove), then a click on
+// whatever control lies in front of its centre. A disabled control or one
+// without pointer events there takes no click, as it takes no real one.
+void ClickAsPointer(QWidget& control);
+
+// Moves the focus to the nearest visible, uncovered tab stop of the same kind
+// and parent in the direction of an arrow key (the nearest row, and in it the
+// same or the nearest column), or to the first or last of its row for Home
+// and End. Stays where there is none.
+void MoveFocus(QWidget& from, int key);
+
+}  // namespace keyboard
+}  // namespace platform
