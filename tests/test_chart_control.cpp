@@ -7,11 +7,13 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolTip>
 #include <QtTest>
 #include <optional>
 
 #include "platform/ChartControl.h"
+#include "platform/Containers.h"
 #include "platform/RuntimeError.h"
 #include "support/Pointer.h"
 
@@ -115,6 +117,27 @@ QStringList LabelsOf(const ChartControl& control) {
     return labels;
 }
 
+// What the window shows of `widget` now, as the window system has it: the
+// parts repainted after a change together with those kept from before.
+QImage OnScreen(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage();
+}
+
+// Values 1 to 109 times `scale`, every seventh row without one.
+QStringList ScaledRecords(double scale) {
+    QStringList records;
+    for (int row = 1; row <= 109; ++row) {
+        records << QStringLiteral("E%1 %1 %2")
+                       .arg(row)
+                       .arg(row % 7 == 0 ? "x" : QString::number(row * scale));
+    }
+    return records;
+}
+
 class PointerWatcher : public QWidget {
 public:
     int moves = 0;
@@ -153,6 +176,8 @@ private slots:
     void invalidRowOrColumn_data();
     void invalidRowOrColumn();
     void paintsAfterFill();
+    void screenMatchesFullRepaint_data();
+    void screenMatchesFullRepaint();
 };
 
 void TestChartControl::designTimeGrid() {
@@ -548,6 +573,44 @@ void TestChartControl::paintsAfterFill() {
         }
     }
     QVERIFY(found);
+}
+
+void TestChartControl::screenMatchesFullRepaint_data() {
+    QTest::addColumn<double>("secondScale");
+    QTest::addColumn<float>("secondWidth");
+
+    QTest::newRow("refill, larger values") << 1000.0 << 9015.0f;
+    QTest::newRow("refill, smaller values") << 0.01 << 9015.0f;
+    QTest::newRow("refill, values below zero") << -3.0 << 9015.0f;
+    QTest::newRow("wider") << 1.0 << 12000.0f;
+    QTest::newRow("narrower") << 1.0 << 6000.0f;
+    QTest::newRow("refill and narrower") << 1000.0 << 7000.0f;
+}
+
+void TestChartControl::screenMatchesFullRepaint() {
+    QFETCH(double, secondScale);
+    QFETCH(float, secondWidth);
+    // Placed as the forms place it: the frame cuts the chart's margins off.
+    QWidget form;
+    form.resize(900, 300);
+    platform::Frame frame(&form);
+    frame.Move(0, 600, 8535, 3135);
+    ChartControl control(&frame);
+    control.Move(-210, -480, 9015, 3855);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(control.PlotBuilt());
+    Fill(control, ScaledRecords(1));
+    Settle();
+
+    Fill(control, ScaledRecords(secondScale));
+    control.SetWidth(secondWidth);
+    frame.SetWidth(secondWidth - 480);
+    Settle();
+    const QImage shown = OnScreen(frame);
+    ViewOf(control)->viewport()->repaint();
+
+    QVERIFY(shown == OnScreen(frame));
 }
 
 QTEST_MAIN(TestChartControl)

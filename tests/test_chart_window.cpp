@@ -2,6 +2,8 @@
 // button in chart-window mode: its buttons, its layout, closing and reopening,
 // and the hover it shares with the table window.
 #include <QCoreApplication>
+#include <QGraphicsView>
+#include <QScreen>
 #include <QTest>
 
 #include "chart/frm_Chart.h"
@@ -53,6 +55,15 @@ struct RunningProgram : StartedProgram {
     }
 };
 
+// What the window shows of `widget` now, as the window system has it.
+QImage OnScreen(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage();
+}
+
 struct Layout {
     float FrameWidth, FrameHeight, ChartWidth, ChartHeight;
 };
@@ -100,6 +111,8 @@ private slots:
     void resize_laysOutFrameAndChart();
     void resize_tooSmallKeepsLastLayout_data();
     void resize_tooSmallKeepsLastLayout();
+    void resize_screenMatchesFullRepaint_data();
+    void resize_screenMatchesFullRepaint();
 
     void hover_showsAndHidesOwnPairs();
     void hover_sharesLastHoverButtonWithTableWindow();
@@ -378,6 +391,38 @@ void ChartWindowTest::resize_tooSmallKeepsLastLayout() {
     chart.SetHeight(6000);
     QCoreApplication::processEvents();
     CompareLayout(chart, {6785, 4990, 7135, 5670});
+}
+
+void ChartWindowTest::resize_screenMatchesFullRepaint_data() {
+    QTest::addColumn<QSize>("size");  // pixels; empty: maximised
+
+    QTest::newRow("larger") << QSize(640, 480);
+    QTest::newRow("smaller") << QSize(360, 300);
+    QTest::newRow("maximised") << QSize();
+}
+
+void ChartWindowTest::resize_screenMatchesFullRepaint() {
+    QFETCH(QSize, size);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    QVERIFY(ClickButtonBySentMove(chart.img_Btns, 107));
+    QTRY_VERIFY(chart.msc_Options->PlotBuilt());
+    QTest::qWait(50);
+
+    const QSize before = chart.size();
+    if (size.isEmpty()) {
+        chart.showMaximized();
+    } else {
+        chart.resize(size);
+    }
+    QTRY_VERIFY(chart.size() != before);
+    QTest::qWait(50);
+    QWidget& frame = *chart.fra_Chart;
+    const QImage shown = OnScreen(frame);
+    chart.msc_Options->findChild<QGraphicsView*>()->viewport()->repaint();
+
+    QVERIFY(shown == OnScreen(frame));
 }
 
 void ChartWindowTest::hover_showsAndHidesOwnPairs() {

@@ -123,6 +123,11 @@ private:
         }
     }
 
+    // The grid lines for the axes and plot area as they stand now.
+    std::vector<QLineF> GridLines() const;
+    // The grid is not an item of the scene, so nothing else tells the view
+    // that the old lines must go when the plot area or the scale changes.
+    void RefreshGrid();
     void RebuildSeries(const ChartGrid& grid);
     void RebuildValueAxis(const ChartGrid& grid);
     void RebuildRowAxis(const ChartGrid& grid);
@@ -140,6 +145,7 @@ private:
     // stay, empty, for the next fill.
     std::vector<std::vector<QLineSeries*>> segments_;
     QStringList rowAxisLabels_;
+    std::vector<QLineF> grid_;
     QPen gridPen_;
     QBrush background_;
 };
@@ -176,30 +182,46 @@ Plot::Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(doubl
         axis->setGridLineVisible(false);
         axis->setLinePen(Cosmetic(axis->linePen()));
     }
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { RefreshGrid(); });
 }
 
-void Plot::drawBackground(QPainter* painter, const QRectF& exposed) {
-    painter->fillRect(exposed, background_);
+std::vector<QLineF> Plot::GridLines() const {
+    std::vector<QLineF> lines;
     const QRectF plot = chart_->plotArea();
     if (plot.isEmpty() || valueAxis_->max() <= valueAxis_->min() ||
         rowAxis_->max() <= rowAxis_->min()) {
-        return;
+        return lines;
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(gridPen_);
     const int ticks = valueAxis_->tickCount();
     // The value axis spaces its ticks evenly from end to end.
     for (int tick = 0; tick < ticks; ++tick) {
         const double y = plot.bottom() - plot.height() * tick / (ticks - 1);
-        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        lines.emplace_back(plot.left(), y, plot.right(), y);
     }
     const double rowSpan = rowAxis_->max() - rowAxis_->min();
     for (const QString& label : rowAxis_->categoriesLabels()) {
         const double x =
             plot.left() + plot.width() * (rowAxis_->endValue(label) - rowAxis_->min()) / rowSpan;
-        painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        lines.emplace_back(x, plot.top(), x, plot.bottom());
     }
+    return lines;
+}
+
+void Plot::RefreshGrid() {
+    std::vector<QLineF> lines = GridLines();
+    if (lines == grid_) {
+        return;
+    }
+    grid_ = std::move(lines);
+    viewport()->update();
+}
+
+void Plot::drawBackground(QPainter* painter, const QRectF& exposed) {
+    painter->fillRect(exposed, background_);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(gridPen_);
+    painter->drawLines(grid_.data(), static_cast<int>(grid_.size()));
     painter->restore();
 }
 
@@ -213,6 +235,7 @@ void Plot::Show(const ChartGrid& grid) {
     // next paint shows the new chart once.
     QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(chart_->scene(), QEvent::MetaCall);
+    RefreshGrid();
 }
 
 void Plot::RebuildSeries(const ChartGrid& grid) {
