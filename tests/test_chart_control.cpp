@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QtTest>
 #include <optional>
 
@@ -71,12 +72,15 @@ QStringList VisibleLegendNames(const ChartControl& control) {
 }
 
 // What the program gives the chart for each record of the element file.
-void FillRecord(ChartControl& control, const QString& symbol, int16_t number,
-                const QString& value) {
+void FillRecord(ChartControl& control, const QString& symbol, int16_t number, const QString& value,
+                const QString& name = {}) {
     control.SetColumnCount(1);
     control.SetRowLabel(symbol);
     control.SetRowCount(109);
     control.SetRow(number);
+    if (!name.isEmpty()) {
+        control.SetRowName(name);
+    }
     control.SetData(value);
 }
 
@@ -85,6 +89,15 @@ void Fill(ChartControl& control, const QStringList& records) {
     for (const QString& record : records) {
         const QStringList fields = record.split(QLatin1Char(' '));
         FillRecord(control, fields[0], static_cast<int16_t>(fields[1].toInt()), fields[2]);
+    }
+}
+
+// Records written "symbol number value name".
+void FillNamed(ChartControl& control, const QStringList& records) {
+    for (const QString& record : records) {
+        const QStringList fields = record.split(QLatin1Char(' '));
+        FillRecord(control, fields[0], static_cast<int16_t>(fields[1].toInt()), fields[2],
+                   fields[3]);
     }
 }
 
@@ -172,7 +185,9 @@ private slots:
     void legendNamesEachSeriesOnce();
     void toolTipText_data();
     void toolTipText();
-    void toolTipUnderPointer();
+    void valueAxisTitle_data();
+    void valueAxisTitle();
+    void pointerMarksAndNamesRow();
     void invalidRowOrColumn_data();
     void invalidRowOrColumn();
     void paintsAfterFill();
@@ -461,39 +476,102 @@ void TestChartControl::legendNamesEachSeriesOnce() {
 
 void TestChartControl::toolTipText_data() {
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("rowName");
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("toolTip");
 
     QTest::newRow("whole number") << "1811"
+                                  << ""
+                                  << ""
                                   << "Fe: 1811";
+    QTest::newRow("named, with unit") << "1811"
+                                      << "铁"
+                                      << "K"
+                                      << "Fe 铁: 1811 K";
     QTest::newRow("small decimal") << "0.0000899"
-                                   << "Fe: 0.0000899";
+                                   << "铁"
+                                   << "g/cm³"
+                                   << "Fe 铁: 0.0000899 g/cm³";
     QTest::newRow("seven digits") << "3.14159265"
+                                  << ""
+                                  << ""
                                   << "Fe: 3.141593";
     QTest::newRow("negative") << "-0.5"
-                              << "Fe: -0.5";
+                              << ""
+                              << "kJ/mol"
+                              << "Fe: -0.5 kJ/mol";
     QTest::newRow("large") << "1.513239E+07"
+                           << ""
+                           << ""
                            << "Fe: 1.513239e+07";
     QTest::newRow("no value") << ""
-                              << "";
+                              << ""
+                              << ""
+                              << "Fe: 无数值";
+    QTest::newRow("no value, named") << ""
+                                     << "铁"
+                                     << "K"
+                                     << "Fe 铁: 无数值";
 }
 
 void TestChartControl::toolTipText() {
     QFETCH(QString, value);
+    QFETCH(QString, rowName);
+    QFETCH(QString, unit);
     QFETCH(QString, toolTip);
     ChartControl control(nullptr);
-    FillRecord(control, "Fe", 26, value);
+    control.SetValueTitle("熔点", unit);
+    FillRecord(control, "Fe", 26, value, rowName);
     QCOMPARE(control.ToolTipOf(26), toolTip);
 }
 
-void TestChartControl::toolTipUnderPointer() {
+void TestChartControl::valueAxisTitle_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("title");  // empty: none shown
+
+    QTest::newRow("design time") << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("with unit") << "熔点"
+                               << "K"
+                               << "熔点 (K)";
+    QTest::newRow("pure number") << "原子量"
+                                 << ""
+                                 << "原子量";
+}
+
+void TestChartControl::valueAxisTitle() {
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    QFETCH(QString, title);
+    ChartControl control(nullptr);
+    if (!name.isEmpty()) {
+        control.SetValueTitle(name, unit);
+    }
+    Settle();
+    const QList<QAbstractAxis*> axes = ViewOf(control)->chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    QCOMPARE(axes.first()->isTitleVisible(), !title.isEmpty());
+    if (!title.isEmpty()) {
+        QCOMPARE(axes.first()->titleText(), title);
+    }
+    QCOMPARE(control.accessibleName(), title.isEmpty() ? QStringLiteral("图表") : title);
+}
+
+void TestChartControl::pointerMarksAndNamesRow() {
     PointerWatcher form;
     form.setMouseTracking(true);
     form.resize(640, 300);
     ChartControl control(&form);
     control.Move(0, 0, 9015, 3855);
-    Fill(control, {"H 1 14.01", "He 2 0.95", "Li 3 453.69", "Be 4 1560", "B 5 2349"});
-    control.SetRow(3);
-    control.SetData(QString());
+    control.SetValueTitle("熔点", "K");
+    FillNamed(control,
+              {"H 1 14.01 氢", "He 2 0.95 氦", "Li 3 x 锂", "Be 4 1560 铍", "B 5 2349 硼"});
+    // The focus elsewhere: a chart with the focus keeps a row marked.
+    QWidget focused(&form);
+    focused.setFocusPolicy(Qt::StrongFocus);
+    focused.setFocus();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Settle();
@@ -508,14 +586,25 @@ void TestChartControl::toolTipUnderPointer() {
     QHelpEvent rest(QEvent::ToolTip, pointerAt(5, 2349),
                     view->viewport()->mapToGlobal(pointerAt(5, 2349)));
     QApplication::sendEvent(view->viewport(), &rest);
-    QCOMPARE(QToolTip::text(), QStringLiteral("B: 2349"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("B 硼: 2349 K"));
+    QCOMPARE(control.MarkedRow(), 5);
     SendMoveTo(*view->viewport(), pointerAt(4, 1560));
-    QCOMPARE(QToolTip::text(), QStringLiteral("Be: 1560"));
-    // Row 3 has no value; a bit left of it row 2 is the nearest that has one.
-    SendMoveTo(*view->viewport(), pointerAt(2.9, 100));
-    QCOMPARE(QToolTip::text(), QStringLiteral("He: 0.95"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Be 铍: 1560 K"));
+    QCOMPARE(control.accessibleDescription(), QStringLiteral("Be 铍: 1560 K"));
+    // Row 3 has no value, and is named as such, however near row 2 is.
+    SendMoveTo(*view->viewport(), pointerAt(2.7, 100));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Li 锂: 无数值"));
+    QCOMPARE(control.MarkedRow(), 3);
+    // Between two rows, the nearer one.
+    SendMoveTo(*view->viewport(), pointerAt(1.4, 100));
+    QCOMPARE(QToolTip::text(), QStringLiteral("H 氢: 14.01 K"));
     QCOMPARE(form.moves, 0);
-    QToolTip::hideText();
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    QCOMPARE(control.MarkedRow(), 0);
+    QCOMPARE(control.accessibleDescription(), QString());
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void TestChartControl::invalidRowOrColumn_data() {

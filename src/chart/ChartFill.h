@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -14,11 +15,18 @@ class ChartControl;
 // order: 1 is the melting point and 2 the boiling point.
 float ChartedValue(const data::ElementRecord& record, int16_t chartProperty);
 
+// What a value of ChartProperty charts, as the value axis names it.
+struct ChartedQuantity {
+    QString Name;
+    QString Unit;  // empty for a pure number
+};
+ChartedQuantity ChartedQuantityOf(int16_t chartProperty);
+
 // Refills `chart` from one full scan of the element file: one series, row n
 // holding the charted property of atomic number n and labelled with its
-// symbol. `eachRecord` runs for every record after its row is made current and
-// before its value is given (the table window draws the radius view there).
-// Rows that no record names keep what they held; a record for atomic number
+// symbol and named after its element, under the property's name and unit. `eachRecord` runs for
+// every record after its row is made current and before its value is given (the table window draws
+// the radius view there). Rows that no record names keep what they held; a record for atomic number
 // 0 (the template cell) is skipped, `eachRecord` included.
 void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
                const std::function<void()>& eachRecord = {});
