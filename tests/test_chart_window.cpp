@@ -153,16 +153,29 @@ void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("property");
     QTest::addColumn<double>("ironValue");
+    QTest::addColumn<QString>("axisTitle");
+    QTest::addColumn<QString>("ironTip");
 
-    QTest::newRow("101") << 101 << "原子量曲线" << 0 << 55.845;
-    QTest::newRow("102") << 102 << "熔点曲线" << 1 << 1811.0;
-    QTest::newRow("103") << 103 << "浮点曲线" << 2 << 3134.0;
-    QTest::newRow("104") << 104 << "密度曲线" << 3 << 7.874;
-    QTest::newRow("105") << 105 << "原子半径" << 4 << 1.72;
-    QTest::newRow("106") << 106 << "共有原子阶范围" << 5 << 1.17;
-    QTest::newRow("107") << 107 << "电子亲和性 (M-M)/KJ mol^-1" << 6 << 15.7;
-    QTest::newRow("108") << 108 << "Enthalpy of Fusion/kJ mol^-1" << 7 << 13.81;
-    QTest::newRow("109") << 109 << "Enthalpy of Vaporisation/kJ mol^-1" << 8 << 349.6;
+    QTest::newRow("101") << 101 << "原子量曲线" << 0 << 55.845 << "原子量"
+                         << "Fe 铁: 55.845";
+    QTest::newRow("102") << 102 << "熔点曲线" << 1 << 1811.0 << "熔点 (K)"
+                         << "Fe 铁: 1811 K";
+    QTest::newRow("103") << 103 << "浮点曲线" << 2 << 3134.0 << "沸点 (K)"
+                         << "Fe 铁: 3134 K";
+    QTest::newRow("104") << 104 << "密度曲线" << 3 << 7.874 << "密度 (g/cm³)"
+                         << "Fe 铁: 7.874 g/cm³";
+    QTest::newRow("105") << 105 << "原子半径" << 4 << 1.72 << "原子半径 (Å)"
+                         << "Fe 铁: 1.72 Å";
+    QTest::newRow("106") << 106 << "共有原子阶范围" << 5 << 1.17 << "共价半径 (Å)"
+                         << "Fe 铁: 1.17 Å";
+    QTest::newRow("107") << 107 << "电子亲和性 (M-M)/KJ mol^-1" << 6 << 15.7
+                         << "电子亲和能 (kJ/mol)"
+                         << "Fe 铁: 15.7 kJ/mol";
+    QTest::newRow("108") << 108 << "Enthalpy of Fusion/kJ mol^-1" << 7 << 13.81 << "熔化焓 (kJ/mol)"
+                         << "Fe 铁: 13.81 kJ/mol";
+    QTest::newRow("109") << 109 << "Enthalpy of Vaporisation/kJ mol^-1" << 8 << 349.6
+                         << "汽化焓 (kJ/mol)"
+                         << "Fe 铁: 349.6 kJ/mol";
 }
 
 void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
@@ -170,6 +183,8 @@ void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
     QFETCH(QString, caption);
     QFETCH(int, property);
     QFETCH(double, ironValue);
+    QFETCH(QString, axisTitle);
+    QFETCH(QString, ironTip);
 
     RunningProgram running;
     frm_Chart& chart = running.OpenChartWindow();
@@ -185,6 +200,10 @@ void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
     QCOMPARE(rows.RowLabelOf(26), QStringLiteral("Fe"));
     QCOMPARE(rows.RowLabelOf(109), QStringLiteral("Mt"));
     QCOMPARE(rows.ValueOf(26), std::optional<double>(ironValue));
+    QCOMPARE(rows.accessibleName(), axisTitle);
+    QCOMPARE(rows.ToolTipOf(26), ironTip);
+    // A row that no record names.
+    QCOMPARE(rows.ToolTipOf(50), QStringLiteral("R50: 无数值"));
     QVERIFY(running.ChartLoaded());
 }
 

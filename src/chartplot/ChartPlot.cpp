@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
@@ -240,9 +241,11 @@ void Plot::RefreshGrid() {
 }
 
 void Plot::drawBackground(QPainter* painter, const QRectF& exposed) {
-    painter->fillRect(exposed, background_);
     painter->save();
+    // Antialiased, the edges of a part repainted would blend the new ground
+    // with what was drawn there before.
     painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(exposed, background_);
     painter->setPen(gridPen_);
     painter->drawLines(grid_.data(), static_cast<int>(grid_.size()));
     painter->restore();
@@ -350,7 +353,21 @@ QByteArray Plot::Svg(const QRect& source, const QString& title) {
         painter.fillRect(QRect(QPoint(0, 0), source.size()), Qt::white);
         Render(painter, source);
     }
-    return buffer.data();
+    // The generator gives the size in millimetres, which readers turn back
+    // into pixels at 90 or 96 dpi as they please; in pixels it is the size
+    // the chart has on the screen everywhere.
+    QByteArray svg = buffer.data();
+    const QByteArray inPixels = QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                    .arg(source.width())
+                                    .arg(source.height())
+                                    .toUtf8();
+    static const QRegularExpression inMillimetres(
+        QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+    const QRegularExpressionMatch size = inMillimetres.match(QString::fromUtf8(svg.left(1000)));
+    if (size.hasMatch()) {
+        svg.replace(size.capturedStart(), size.capturedLength(), inPixels);
+    }
+    return svg;
 }
 
 void Plot::Show(const ChartGrid& grid) {

@@ -80,6 +80,25 @@ QAccessibleInterface* ChartAccessible(const QString&, QObject* object) {
     return chart == nullptr ? nullptr : new QAccessibleWidget(chart, QAccessible::Chart);
 }
 
+// Qt 6.4 tells assistive technology of neither change by itself.
+void SetAccessibleName(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() == name) {
+        return;
+    }
+    widget.setAccessibleName(name);
+    QAccessibleEvent event(&widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SetAccessibleDescription(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() == description) {
+        return;
+    }
+    widget.setAccessibleDescription(description);
+    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 const QString kPictureTitle = QStringLiteral("保存图像");
 const QString kDataTitle = QStringLiteral("保存数据");
 
@@ -119,7 +138,7 @@ public:
     int MarkedRow() const;
     void PointerAt(std::optional<double> x, const QPoint& globalPos);
     void MoveKeyRow(int key);
-    void FocusChanged();
+    void FocusChanged(Qt::FocusReason reason);
     // The part of the control that its frame and window let through.
     QRect ShownRect() const;
     QImage Picture(double pixelRatio) const;
@@ -280,7 +299,7 @@ void ChartControl::Impl::SetValueTitle(const QString& name, const QString& unit)
     }
     valueName_ = name;
     valueUnit_ = unit;
-    owner_->setAccessibleName(ValueTitle());
+    SetAccessibleName(*owner_, ValueTitle());
     MarkDirty();
 }
 
@@ -348,7 +367,6 @@ void ChartControl::Impl::PointerAt(std::optional<double> x, const QPoint& global
     // Between two rows the nearer one is meant, with a value or without.
     pointerRow_ = x ? std::clamp(static_cast<int>(std::lround(*x)), 1, RowCount()) : 0;
     if (pointerRow_ != 0) {
-        keyRow_ = pointerRow_;
         ShowToolTip(pointerRow_, globalPos);
     } else {
         QToolTip::hideText();
@@ -357,13 +375,13 @@ void ChartControl::Impl::PointerAt(std::optional<double> x, const QPoint& global
 }
 
 void ChartControl::Impl::MoveKeyRow(int key) {
-    const int from = MarkedRow() != 0 ? MarkedRow() : 1;
+    const int from = MarkedRow();
     switch (key) {
         case Qt::Key_Left:
             keyRow_ = std::max(from - 1, 1);
             break;
         case Qt::Key_Right:
-            keyRow_ = std::min(from + 1, RowCount());
+            keyRow_ = from == 0 ? 1 : std::min(from + 1, RowCount());
             break;
         case Qt::Key_Home:
             keyRow_ = 1;
@@ -379,8 +397,12 @@ void ChartControl::Impl::MoveKeyRow(int key) {
     }
 }
 
-void ChartControl::Impl::FocusChanged() {
-    if (owner_->hasFocus() && keyRow_ == 0) {
+void ChartControl::Impl::FocusChanged(Qt::FocusReason reason) {
+    // Come by the keyboard, the focus shows at once; come with the window or
+    // the pointer, only once a key is used.
+    if (owner_->hasFocus() && keyRow_ == 0 &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason)) {
         keyRow_ = 1;
     }
     UpdateMark();
@@ -395,7 +417,7 @@ void ChartControl::Impl::UpdateMark() {
     if (plot_ != nullptr) {
         plot_->MarkRow(row);
     }
-    owner_->setAccessibleDescription(row == 0 ? QString() : ToolTipOf(row));
+    SetAccessibleDescription(*owner_, row == 0 ? QString() : ToolTipOf(row));
 }
 
 QRect ChartControl::Impl::ShownRect() const {
@@ -597,14 +619,14 @@ void ChartControl::focusInEvent(QFocusEvent* event) {
         return;
     }
     Control<QWidget>::focusInEvent(event);
-    impl_->FocusChanged();
+    impl_->FocusChanged(event->reason());
 }
 
 void ChartControl::focusOutEvent(QFocusEvent* event) {
     Control<QWidget>::focusOutEvent(event);
     // The context menu takes the focus only while it is open.
     if (event->reason() != Qt::PopupFocusReason) {
-        impl_->FocusChanged();
+        impl_->FocusChanged(event->reason());
     }
 }
 
