@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -688,8 +689,9 @@ void ChartControl::contextMenuEvent(QContextMenuEvent* event) {
 
 QString ChartControl::DefaultPath(const QString& suffix) const {
     const QString name = impl_->HasValueTitle() ? impl_->ValueName() : QStringLiteral("图表");
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
-           name + suffix;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
+    return folder + QLatin1Char('/') + name + suffix;
 }
 
 void ChartControl::ApplyGeometry() {
