@@ -569,16 +569,18 @@ QImage ChartControl::Picture(double pixelRatio) const {
 }
 
 bool ChartControl::SavePicture(const QString& path) {
+    ChartPlot* plot = impl_->Plot();
+    if (plot == nullptr || impl_->ShownRect().isEmpty()) {
+        ReportSaveFailure(this, path, QStringLiteral("图表还没有画出来。"), kPictureTitle);
+        return false;
+    }
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        if (ChartPlot* plot = impl_->Plot()) {
-            bytes = plot->Svg(impl_->ShownRect(), impl_->ValueTitle());
-        }
+        bytes = plot->Svg(impl_->ShownRect(), impl_->ValueTitle());
     } else {
-        const QImage picture = Picture(2 * devicePixelRatioF());
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
+        Picture(2 * devicePixelRatioF()).save(&buffer, "PNG");
     }
     return SaveFile(this, path, bytes, kPictureTitle);
 }

@@ -67,10 +67,15 @@ bool SaveFile(QWidget* parent, const QString& path, const QByteArray& bytes, con
         reason = file.errorString();
         // Not committed: the new file goes with `file`, before the message shows.
     }
+    ReportSaveFailure(parent, path, reason, title);
+    return false;
+}
+
+void ReportSaveFailure(QWidget* parent, const QString& path, const QString& reason,
+                       const QString& title) {
     MsgBox(parent,
            QStringLiteral("无法保存文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), reason),
            MsgBoxButtons::OkOnly, title);
-    return false;
 }
 
 }  // namespace platform

@@ -28,5 +28,8 @@ QString TabText(const TextTable& table);
 // and the reason, and returns false: the user chose the file, so the program
 // goes on.
 bool SaveFile(QWidget* parent, const QString& path, const QByteArray& bytes, const QString& title);
+// The message box of a failed save.
+void ReportSaveFailure(QWidget* parent, const QString& path, const QString& reason,
+                       const QString& title);
 
 }  // namespace platform
