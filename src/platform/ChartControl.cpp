@@ -81,23 +81,18 @@ QAccessibleInterface* ChartAccessible(const QString&, QObject* object) {
     return chart == nullptr ? nullptr : new QAccessibleWidget(chart, QAccessible::Chart);
 }
 
-// Qt 6.4 tells assistive technology of neither change by itself.
+// The setters tell assistive technology of every call, a change or not; the
+// pointer moving within a row must not repeat it.
 void SetAccessibleName(QWidget& widget, const QString& name) {
-    if (widget.accessibleName() == name) {
-        return;
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
     }
-    widget.setAccessibleName(name);
-    QAccessibleEvent event(&widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void SetAccessibleDescription(QWidget& widget, const QString& description) {
-    if (widget.accessibleDescription() == description) {
-        return;
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
     }
-    widget.setAccessibleDescription(description);
-    QAccessibleEvent event(&widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 const QString kPictureTitle = QStringLiteral("保存图像");
