@@ -38,7 +38,13 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
+// The plot, built after the control's first paint: a window system may
+// deliver that paint some time after the control is shown.
 QChartView* ViewOf(const ChartControl& control) {
+    if (!control.PlotBuilt()) {
+        QTest::qWaitFor([&] { return control.PlotBuilt(); });
+        Settle();
+    }
     return control.findChild<QChartView*>();
 }
 
@@ -856,7 +862,7 @@ void TestChartControl::paintsAfterFill() {
                        .arg(row % 7 == 0 ? "x" : QString::number(row * 1.5));
     }
     Fill(control, records);
-    Settle();
+    QVERIFY(ViewOf(control) != nullptr);
     const QImage image = control.grab().toImage();
     QCOMPARE(image.size(), QSize(601, 257));
     // Something of the series' colour is drawn.
