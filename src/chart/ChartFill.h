@@ -22,11 +22,12 @@ struct ChartedQuantity {
 };
 ChartedQuantity ChartedQuantityOf(int16_t chartProperty);
 
-// Refills `chart` from one full scan of the element file: one series, row n
-// holding the charted property of atomic number n and labelled with its
-// symbol and named after its element, under the property's name and unit. `eachRecord` runs for
-// every record after its row is made current and before its value is given (the table window draws
-// the radius view there). Rows that no record names keep what they held; a record for atomic number
+// Refills `chart` from one full scan of the element file: one series under
+// the property's name and unit, row n holding the charted property of atomic
+// number n, labelled with its symbol and named after its element.
+// `eachRecord` runs for every record after its row is made current and
+// before its value is given (the table window draws the radius view there).
+// Rows that no record names keep what they held; a record for atomic number
 // 0 (the template cell) is skipped, `eachRecord` included.
 void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
                const std::function<void()>& eachRecord = {});

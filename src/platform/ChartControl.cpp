@@ -472,7 +472,12 @@ ChartControl::ChartControl(QWidget* parent, int16_t index)
     setAccessibleName(impl_->ValueTitle());
 }
 
-ChartControl::~ChartControl() = default;
+ChartControl::~ChartControl() {
+    // The plot tells the grid of the pointer until it goes: it goes first.
+    if (ChartPlot* plot = impl_->Plot()) {
+        delete &plot->Widget();
+    }
+}
 
 int16_t ChartControl::ColumnCount() const {
     return static_cast<int16_t>(impl_->ColumnCount());
