@@ -1,17 +1,23 @@
 // The chart control: its grid, the program's fill sequence, the curves drawn
 // from the grid and the tool tip under the pointer.
 
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QtTest>
 #include <optional>
 
 #include "platform/ChartControl.h"
+#include "platform/Containers.h"
 #include "platform/RuntimeError.h"
 #include "support/Pointer.h"
 
@@ -32,11 +38,14 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
+// The plot, built after the control's first paint: a window system may
+// deliver that paint some time after the control is shown.
 QChartView* ViewOf(const ChartControl& control) {
-    // The plot is built after the control's first paint, which on an X
-    // server comes a moment after it is shown.
-    if (!QTest::qWaitFor([&] { return control.findChild<QChartView*>() != nullptr; }, 2000)) {
-        qWarning("the chart's plot was not built");
+    if (!control.PlotBuilt()) {
+        if (!QTest::qWaitFor([&] { return control.PlotBuilt(); })) {
+            qWarning("the chart's plot was not built");
+        }
+        Settle();
     }
     return control.findChild<QChartView*>();
 }
@@ -74,12 +83,15 @@ QStringList VisibleLegendNames(const ChartControl& control) {
 }
 
 // What the program gives the chart for each record of the element file.
-void FillRecord(ChartControl& control, const QString& symbol, int16_t number,
-                const QString& value) {
+void FillRecord(ChartControl& control, const QString& symbol, int16_t number, const QString& value,
+                const QString& name = {}) {
     control.SetColumnCount(1);
     control.SetRowLabel(symbol);
     control.SetRowCount(109);
     control.SetRow(number);
+    if (!name.isEmpty()) {
+        control.SetRowName(name);
+    }
     control.SetData(value);
 }
 
@@ -88,6 +100,15 @@ void Fill(ChartControl& control, const QStringList& records) {
     for (const QString& record : records) {
         const QStringList fields = record.split(QLatin1Char(' '));
         FillRecord(control, fields[0], static_cast<int16_t>(fields[1].toInt()), fields[2]);
+    }
+}
+
+// Records written "symbol number value name".
+void FillNamed(ChartControl& control, const QStringList& records) {
+    for (const QString& record : records) {
+        const QStringList fields = record.split(QLatin1Char(' '));
+        FillRecord(control, fields[0], static_cast<int16_t>(fields[1].toInt()), fields[2],
+                   fields[3]);
     }
 }
 
@@ -118,6 +139,47 @@ QStringList LabelsOf(const ChartControl& control) {
         labels << control.RowLabelOf(row);
     }
     return labels;
+}
+
+// What the window shows of `widget` now, as the window system has it: the
+// parts repainted after a change together with those kept from before.
+QImage OnScreen(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage();
+}
+
+// The largest difference in any colour channel of any pixel, beyond what
+// antialiasing gives a curve drawn through a part repainted on its own (a
+// shade or two); a grid line or mark left behind differs by far more.
+int LargestDifference(const QImage& first, const QImage& second) {
+    if (first.size() != second.size()) {
+        return 255;
+    }
+    constexpr int kShades = 2;
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)),
+                                std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest <= kShades ? 0 : largest;
+}
+
+// Values 1 to 109 times `scale`, every seventh row without one.
+QStringList ScaledRecords(double scale) {
+    QStringList records;
+    for (int row = 1; row <= 109; ++row) {
+        records << QStringLiteral("E%1 %1 %2")
+                       .arg(row)
+                       .arg(row % 7 == 0 ? "x" : QString::number(row * scale));
+    }
+    return records;
 }
 
 class PointerWatcher : public QWidget {
@@ -154,10 +216,21 @@ private slots:
     void legendNamesEachSeriesOnce();
     void toolTipText_data();
     void toolTipText();
-    void toolTipUnderPointer();
+    void valueAxisTitle_data();
+    void valueAxisTitle();
+    void pointerMarksAndNamesRow();
+    void keysMoveMark_data();
+    void keysMoveMark();
+    void accessibleChart();
+    void contextMenu_data();
+    void contextMenu();
+    void copyData();
+    void copyPicture();
     void invalidRowOrColumn_data();
     void invalidRowOrColumn();
     void paintsAfterFill();
+    void screenMatchesFullRepaint_data();
+    void screenMatchesFullRepaint();
 };
 
 void TestChartControl::designTimeGrid() {
@@ -441,39 +514,102 @@ void TestChartControl::legendNamesEachSeriesOnce() {
 
 void TestChartControl::toolTipText_data() {
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("rowName");
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("toolTip");
 
     QTest::newRow("whole number") << "1811"
+                                  << ""
+                                  << ""
                                   << "Fe: 1811";
+    QTest::newRow("named, with unit") << "1811"
+                                      << "铁"
+                                      << "K"
+                                      << "Fe 铁: 1811 K";
     QTest::newRow("small decimal") << "0.0000899"
-                                   << "Fe: 0.0000899";
+                                   << "铁"
+                                   << "g/cm³"
+                                   << "Fe 铁: 0.0000899 g/cm³";
     QTest::newRow("seven digits") << "3.14159265"
+                                  << ""
+                                  << ""
                                   << "Fe: 3.141593";
     QTest::newRow("negative") << "-0.5"
-                              << "Fe: -0.5";
+                              << ""
+                              << "kJ/mol"
+                              << "Fe: -0.5 kJ/mol";
     QTest::newRow("large") << "1.513239E+07"
+                           << ""
+                           << ""
                            << "Fe: 1.513239e+07";
     QTest::newRow("no value") << ""
-                              << "";
+                              << ""
+                              << ""
+                              << "Fe: 无数值";
+    QTest::newRow("no value, named") << ""
+                                     << "铁"
+                                     << "K"
+                                     << "Fe 铁: 无数值";
 }
 
 void TestChartControl::toolTipText() {
     QFETCH(QString, value);
+    QFETCH(QString, rowName);
+    QFETCH(QString, unit);
     QFETCH(QString, toolTip);
     ChartControl control(nullptr);
-    FillRecord(control, "Fe", 26, value);
+    control.SetValueTitle("熔点", unit);
+    FillRecord(control, "Fe", 26, value, rowName);
     QCOMPARE(control.ToolTipOf(26), toolTip);
 }
 
-void TestChartControl::toolTipUnderPointer() {
+void TestChartControl::valueAxisTitle_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("title");  // empty: none shown
+
+    QTest::newRow("design time") << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("with unit") << "熔点"
+                               << "K"
+                               << "熔点 (K)";
+    QTest::newRow("pure number") << "原子量"
+                                 << ""
+                                 << "原子量";
+}
+
+void TestChartControl::valueAxisTitle() {
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    QFETCH(QString, title);
+    ChartControl control(nullptr);
+    if (!name.isEmpty()) {
+        control.SetValueTitle(name, unit);
+    }
+    Settle();
+    const QList<QAbstractAxis*> axes = ViewOf(control)->chart()->axes(Qt::Vertical);
+    QCOMPARE(axes.size(), 1);
+    QCOMPARE(axes.first()->isTitleVisible(), !title.isEmpty());
+    if (!title.isEmpty()) {
+        QCOMPARE(axes.first()->titleText(), title);
+    }
+    QCOMPARE(control.accessibleName(), title.isEmpty() ? QStringLiteral("图表") : title);
+}
+
+void TestChartControl::pointerMarksAndNamesRow() {
     PointerWatcher form;
     form.setMouseTracking(true);
     form.resize(640, 300);
     ChartControl control(&form);
     control.Move(0, 0, 9015, 3855);
-    Fill(control, {"H 1 14.01", "He 2 0.95", "Li 3 453.69", "Be 4 1560", "B 5 2349"});
-    control.SetRow(3);
-    control.SetData(QString());
+    control.SetValueTitle("熔点", "K");
+    FillNamed(control,
+              {"H 1 14.01 氢", "He 2 0.95 氦", "Li 3 x 锂", "Be 4 1560 铍", "B 5 2349 硼"});
+    // The focus elsewhere: a chart with the focus keeps a row marked.
+    QWidget focused(&form);
+    focused.setFocusPolicy(Qt::StrongFocus);
+    focused.setFocus();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     Settle();
@@ -488,14 +624,204 @@ void TestChartControl::toolTipUnderPointer() {
     QHelpEvent rest(QEvent::ToolTip, pointerAt(5, 2349),
                     view->viewport()->mapToGlobal(pointerAt(5, 2349)));
     QApplication::sendEvent(view->viewport(), &rest);
-    QCOMPARE(QToolTip::text(), QStringLiteral("B: 2349"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("B 硼: 2349 K"));
+    QCOMPARE(control.MarkedRow(), 5);
     SendMoveTo(*view->viewport(), pointerAt(4, 1560));
-    QCOMPARE(QToolTip::text(), QStringLiteral("Be: 1560"));
-    // Row 3 has no value; a bit left of it row 2 is the nearest that has one.
-    SendMoveTo(*view->viewport(), pointerAt(2.9, 100));
-    QCOMPARE(QToolTip::text(), QStringLiteral("He: 0.95"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Be 铍: 1560 K"));
+    QCOMPARE(control.accessibleDescription(), QStringLiteral("Be 铍: 1560 K"));
+    // Row 3 has no value, and is named as such, however near row 2 is.
+    SendMoveTo(*view->viewport(), pointerAt(2.7, 100));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Li 锂: 无数值"));
+    QCOMPARE(control.MarkedRow(), 3);
+    // Between two rows, the nearer one.
+    SendMoveTo(*view->viewport(), pointerAt(1.4, 100));
+    QCOMPARE(QToolTip::text(), QStringLiteral("H 氢: 14.01 K"));
     QCOMPARE(form.moves, 0);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    QCOMPARE(control.MarkedRow(), 0);
+    QCOMPARE(control.accessibleDescription(), QString());
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+// A filled chart with the focus in a shown window.
+struct FocusedChart {
+    explicit FocusedChart(Qt::FocusReason reason = Qt::TabFocusReason) {
+        form.resize(640, 300);
+        control.Move(0, 0, 9015, 3855);
+        control.SetValueTitle("熔点", "K");
+        FillNamed(control, {"H 1 14.01 氢", "He 2 0.95 氦", "Li 3 x 锂", "Fe 26 1811 铁"});
+        elsewhere.setFocusPolicy(Qt::StrongFocus);
+        elsewhere.setFocus();
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form)) {
+            qWarning("chart window was not activated");
+        }
+        control.setFocus(reason);
+        Settle();
+    }
+
+    QWidget form;
+    ChartControl control{&form};
+    QWidget elsewhere{&form};
+};
+
+void TestChartControl::keysMoveMark_data() {
+    QTest::addColumn<bool>("clicked");  // the focus came with a click, not by Tab
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("tabbed to") << false << QList<int>{} << 1 << "H 氢: 14.01 K";
+    QTest::newRow("clicked: nothing marked yet") << true << QList<int>{} << 0 << "";
+    QTest::newRow("clicked, then right")
+        << true << QList<int>{Qt::Key_Right} << 1 << "H 氢: 14.01 K";
+    QTest::newRow("right") << false << QList<int>{Qt::Key_Right} << 2 << "He 氦: 0.95 K";
+    QTest::newRow("onto a row without a value")
+        << false << QList<int>{Qt::Key_Right, Qt::Key_Right} << 3 << "Li 锂: 无数值";
+    QTest::newRow("left stops at the first row")
+        << false << QList<int>{Qt::Key_Left} << 1 << "H 氢: 14.01 K";
+    QTest::newRow("end") << false << QList<int>{Qt::Key_End} << 109 << "R109: 无数值";
+    QTest::newRow("right stops at the last row")
+        << false << QList<int>{Qt::Key_End, Qt::Key_Right} << 109 << "R109: 无数值";
+    QTest::newRow("home") << false << QList<int>{Qt::Key_End, Qt::Key_Home} << 1 << "H 氢: 14.01 K";
+}
+
+void TestChartControl::keysMoveMark() {
+    QFETCH(bool, clicked);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, marked);
+    QFETCH(QString, description);
+    FocusedChart chart(clicked ? Qt::MouseFocusReason : Qt::TabFocusReason);
+    QVERIFY(chart.control.hasFocus());
+
+    for (const int key : keys) {
+        QTest::keyClick(&chart.control, static_cast<Qt::Key>(key));
+    }
+
+    QCOMPARE(chart.control.MarkedRow(), marked);
+    QCOMPARE(chart.control.accessibleDescription(), description);
+    if (!keys.isEmpty()) {
+        QCOMPARE(QToolTip::text(), description);
+    }
+    // The focus gone, nothing stays marked.
+    chart.control.clearFocus();
+    QCOMPARE(chart.control.MarkedRow(), 0);
     QToolTip::hideText();
+}
+
+// Assistive technology reads the chart's name and the marked row. (The change
+// events go out only to a connected client; the suite has none.)
+void TestChartControl::accessibleChart() {
+    QWidget form;
+    ChartControl control(&form);
+    control.Move(0, 0, 9015, 3855);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Chart);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("图表"));
+    QCOMPARE(accessible->text(QAccessible::Description), QString());
+
+    control.SetValueTitle("熔点", "K");
+    FillNamed(control, {"Fe 26 1811 铁"});
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("熔点 (K)"));
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&control, Qt::Key_End);
+    for (int key = 0; key < 83; ++key) {
+        QTest::keyClick(&control, Qt::Key_Left);
+    }
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Fe 铁: 1811 K"));
+    QToolTip::hideText();
+}
+
+void TestChartControl::contextMenu_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("filled");
+
+    QTest::newRow("right button") << false << true;
+    QTest::newRow("menu key") << true << true;
+    QTest::newRow("design time: no data to take") << false << false;
+}
+
+void TestChartControl::contextMenu() {
+    QFETCH(bool, byKey);
+    QFETCH(bool, filled);
+    QWidget form;
+    form.resize(640, 300);
+    ChartControl control(&form);
+    control.Move(0, 0, 9015, 3855);
+    if (filled) {
+        control.SetValueTitle("熔点", "K");
+        FillNamed(control, {"Fe 26 1811 铁"});
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(control.PlotBuilt());
+    QWidget* viewport = ViewOf(control)->viewport();
+
+    // The window system sends the event where the pointer or the focus is.
+    if (byKey) {
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                              control.mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(&control, &key);
+    } else {
+        const QPoint at(200, 100);
+        QContextMenuEvent press(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &press);
+    }
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    QList<bool> enabled;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+            enabled << action->isEnabled();
+        }
+    }
+    QCOMPARE(texts, QStringList({"复制图像", "保存图像…", "保存数据…", "复制数据"}));
+    QCOMPARE(enabled, QList<bool>({true, true, filled, filled}));
+    menu->close();
+}
+
+// Triggers the context menu's entry `text` on `control`.
+void TriggerMenuEntry(ChartControl& control, const QString& text) {
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                          control.mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(&control, &key);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            action->trigger();
+        }
+    }
+    menu->close();
+}
+
+void TestChartControl::copyData() {
+    FocusedChart chart;
+    TriggerMenuEntry(chart.control, "复制数据");
+
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 1 + 109 + 1);  // the last line end leaves an empty one
+    QCOMPARE(lines[0], QStringLiteral("原子序数\t符号\t名称\t熔点\t单位"));
+    QCOMPARE(lines[3], QStringLiteral("3\tLi\t锂\t\tK"));
+    QCOMPARE(lines[26], QStringLiteral("26\tFe\t铁\t1811\tK"));
+}
+
+void TestChartControl::copyPicture() {
+    FocusedChart chart;
+    QTRY_VERIFY(chart.control.PlotBuilt());
+    TriggerMenuEntry(chart.control, "复制图像");
+
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), chart.control.size() * chart.control.devicePixelRatioF());
 }
 
 void TestChartControl::invalidRowOrColumn_data() {
@@ -540,8 +866,8 @@ void TestChartControl::paintsAfterFill() {
                        .arg(row % 7 == 0 ? "x" : QString::number(row * 1.5));
     }
     Fill(control, records);
-    Settle();
     QChartView* const view = ViewOf(control);
+    QVERIFY(view != nullptr);
     const QImage image = control.grab().toImage();
     QCOMPARE(image.size(), QSize(601, 257));
     // Something of the series' colour is drawn.
@@ -553,6 +879,58 @@ void TestChartControl::paintsAfterFill() {
         }
     }
     QVERIFY(found);
+}
+
+void TestChartControl::screenMatchesFullRepaint_data() {
+    QTest::addColumn<double>("secondScale");
+    QTest::addColumn<float>("secondWidth");
+    QTest::addColumn<int>("markMoves");  // rows the mark moves right by after the change
+
+    QTest::newRow("refill, larger values") << 1000.0 << 9015.0f << 0;
+    QTest::newRow("refill, smaller values") << 0.01 << 9015.0f << 0;
+    QTest::newRow("refill, values below zero") << -3.0 << 9015.0f << 0;
+    QTest::newRow("wider") << 1.0 << 12000.0f << 0;
+    QTest::newRow("narrower") << 1.0 << 6000.0f << 0;
+    QTest::newRow("refill and narrower") << 1000.0 << 7000.0f << 0;
+    QTest::newRow("refill, then the mark moves") << 1000.0 << 9015.0f << 3;
+    QTest::newRow("narrower, then the mark moves") << 1.0 << 6000.0f << 8;
+}
+
+void TestChartControl::screenMatchesFullRepaint() {
+    QFETCH(double, secondScale);
+    QFETCH(float, secondWidth);
+    QFETCH(int, markMoves);
+    // Placed as the forms place it: the frame cuts the chart's margins off.
+    QWidget form;
+    form.resize(900, 300);
+    platform::Frame frame(&form);
+    frame.Move(0, 600, 8535, 3135);
+    ChartControl control(&frame);
+    control.Move(-210, -480, 9015, 3855);
+    // The chart marks a row while it has the focus.
+    QWidget elsewhere(&form);
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    (markMoves > 0 ? static_cast<QWidget&>(control) : elsewhere).setFocus();
+    QTRY_VERIFY(control.PlotBuilt());
+    Fill(control, ScaledRecords(1));
+    Settle();
+
+    Fill(control, ScaledRecords(secondScale));
+    control.SetWidth(secondWidth);
+    frame.SetWidth(secondWidth - 480);
+    Settle();
+    for (int move = 0; move < markMoves; ++move) {
+        QTest::keyClick(&control, Qt::Key_Right);
+        Settle();
+    }
+    QToolTip::hideText();
+    Settle();
+    const QImage shown = OnScreen(frame);
+    ViewOf(control)->viewport()->repaint();
+
+    QCOMPARE(LargestDifference(shown, OnScreen(frame)), 0);
 }
 
 QTEST_MAIN(TestChartControl)

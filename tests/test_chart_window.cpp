@@ -2,6 +2,8 @@
 // button in chart-window mode: its buttons, its layout, closing and reopening,
 // and the hover it shares with the table window.
 #include <QCoreApplication>
+#include <QGraphicsView>
+#include <QScreen>
 #include <QTest>
 
 #include "chart/frm_Chart.h"
@@ -54,6 +56,15 @@ struct RunningProgram : StartedProgram {
     }
 };
 
+// What the window shows of `widget` now, as the window system has it.
+QImage OnScreen(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage();
+}
+
 struct Layout {
     float FrameWidth, FrameHeight, ChartWidth, ChartHeight;
 };
@@ -101,6 +112,8 @@ private slots:
     void resize_laysOutFrameAndChart();
     void resize_tooSmallKeepsLastLayout_data();
     void resize_tooSmallKeepsLastLayout();
+    void resize_screenMatchesFullRepaint_data();
+    void resize_screenMatchesFullRepaint();
 
     void hover_showsAndHidesOwnPairs();
     void hover_sharesLastHoverButtonWithTableWindow();
@@ -141,16 +154,29 @@ void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("property");
     QTest::addColumn<double>("ironValue");
+    QTest::addColumn<QString>("axisTitle");
+    QTest::addColumn<QString>("ironTip");
 
-    QTest::newRow("101") << 101 << "原子量曲线" << 0 << 55.845;
-    QTest::newRow("102") << 102 << "熔点曲线" << 1 << 1811.0;
-    QTest::newRow("103") << 103 << "浮点曲线" << 2 << 3134.0;
-    QTest::newRow("104") << 104 << "密度曲线" << 3 << 7.874;
-    QTest::newRow("105") << 105 << "原子半径" << 4 << 1.72;
-    QTest::newRow("106") << 106 << "共有原子阶范围" << 5 << 1.17;
-    QTest::newRow("107") << 107 << "电子亲和性 (M-M)/KJ mol^-1" << 6 << 15.7;
-    QTest::newRow("108") << 108 << "Enthalpy of Fusion/kJ mol^-1" << 7 << 13.81;
-    QTest::newRow("109") << 109 << "Enthalpy of Vaporisation/kJ mol^-1" << 8 << 349.6;
+    QTest::newRow("101") << 101 << "原子量曲线" << 0 << 55.845 << "原子量"
+                         << "Fe 铁: 55.845";
+    QTest::newRow("102") << 102 << "熔点曲线" << 1 << 1811.0 << "熔点 (K)"
+                         << "Fe 铁: 1811 K";
+    QTest::newRow("103") << 103 << "浮点曲线" << 2 << 3134.0 << "沸点 (K)"
+                         << "Fe 铁: 3134 K";
+    QTest::newRow("104") << 104 << "密度曲线" << 3 << 7.874 << "密度 (g/cm³)"
+                         << "Fe 铁: 7.874 g/cm³";
+    QTest::newRow("105") << 105 << "原子半径" << 4 << 1.72 << "原子半径 (Å)"
+                         << "Fe 铁: 1.72 Å";
+    QTest::newRow("106") << 106 << "共有原子阶范围" << 5 << 1.17 << "共价半径 (Å)"
+                         << "Fe 铁: 1.17 Å";
+    QTest::newRow("107") << 107 << "电子亲和性 (M-M)/KJ mol^-1" << 6 << 15.7
+                         << "电子亲和能 (kJ/mol)"
+                         << "Fe 铁: 15.7 kJ/mol";
+    QTest::newRow("108") << 108 << "Enthalpy of Fusion/kJ mol^-1" << 7 << 13.81 << "熔化焓 (kJ/mol)"
+                         << "Fe 铁: 13.81 kJ/mol";
+    QTest::newRow("109") << 109 << "Enthalpy of Vaporisation/kJ mol^-1" << 8 << 349.6
+                         << "汽化焓 (kJ/mol)"
+                         << "Fe 铁: 349.6 kJ/mol";
 }
 
 void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
@@ -158,6 +184,8 @@ void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
     QFETCH(QString, caption);
     QFETCH(int, property);
     QFETCH(double, ironValue);
+    QFETCH(QString, axisTitle);
+    QFETCH(QString, ironTip);
 
     RunningProgram running;
     frm_Chart& chart = running.OpenChartWindow();
@@ -173,6 +201,10 @@ void ChartWindowTest::propertyButton_chartsPropertyAndNamesIt() {
     QCOMPARE(rows.RowLabelOf(26), QStringLiteral("Fe"));
     QCOMPARE(rows.RowLabelOf(109), QStringLiteral("Mt"));
     QCOMPARE(rows.ValueOf(26), std::optional<double>(ironValue));
+    QCOMPARE(rows.accessibleName(), axisTitle);
+    QCOMPARE(rows.ToolTipOf(26), ironTip);
+    // A row that no record names.
+    QCOMPARE(rows.ToolTipOf(50), QStringLiteral("R50: 无数值"));
     QVERIFY(running.ChartLoaded());
 }
 
@@ -382,6 +414,38 @@ void ChartWindowTest::resize_tooSmallKeepsLastLayout() {
     chart.SetHeight(6000);
     QCoreApplication::processEvents();
     CompareLayout(chart, {6785, 4990, 7135, 5670});
+}
+
+void ChartWindowTest::resize_screenMatchesFullRepaint_data() {
+    QTest::addColumn<QSize>("size");  // pixels; empty: maximised
+
+    QTest::newRow("larger") << QSize(640, 480);
+    QTest::newRow("smaller") << QSize(360, 300);
+    QTest::newRow("maximised") << QSize();
+}
+
+void ChartWindowTest::resize_screenMatchesFullRepaint() {
+    QFETCH(QSize, size);
+
+    RunningProgram running;
+    frm_Chart& chart = running.OpenChartWindow();
+    QVERIFY(ClickButtonBySentMove(chart.img_Btns, 107));
+    QTRY_VERIFY(chart.msc_Options->PlotBuilt());
+    QTest::qWait(50);
+
+    const QSize before = chart.size();
+    if (size.isEmpty()) {
+        chart.showMaximized();
+    } else {
+        chart.resize(size);
+    }
+    QTRY_VERIFY(chart.size() != before);
+    QTest::qWait(50);
+    QWidget& frame = *chart.fra_Chart;
+    const QImage shown = OnScreen(frame);
+    chart.msc_Options->findChild<QGraphicsView*>()->viewport()->repaint();
+
+    QVERIFY(shown == OnScreen(frame));
 }
 
 void ChartWindowTest::hover_showsAndHidesOwnPairs() {

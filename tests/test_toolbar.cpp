@@ -139,7 +139,7 @@ void ToolbarTest::meltingPointButtonFillsRowsByAtomicNumber() {
     QCOMPARE(chart.ValueOf(26), std::optional<double>(1811));
     QCOMPARE(chart.RowLabelOf(1), QStringLiteral("H"));
     QCOMPARE(chart.ValueOf(1), std::optional<double>(14.01));
-    QCOMPARE(chart.ToolTipOf(26), QStringLiteral("Fe: 1811"));
+    QCOMPARE(chart.ToolTipOf(26), QStringLiteral("Fe 铁: 1811 K"));
     // No melting point in the file: the row has no point.
     QCOMPARE(chart.RowLabelOf(109), QStringLiteral("Mt"));
     QCOMPARE(chart.ValueOf(109), std::optional<double>());

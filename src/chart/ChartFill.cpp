@@ -32,9 +32,37 @@ float ChartedValue(const data::ElementRecord& record, int16_t chartProperty) {
     }
 }
 
+ChartedQuantity ChartedQuantityOf(int16_t chartProperty) {
+    switch (chartProperty) {
+        case 0:
+            // A relative atomic mass: a pure number.
+            return {QStringLiteral("原子量"), QString()};
+        case 1:
+            return {QStringLiteral("熔点"), QStringLiteral("K")};
+        case 2:
+            return {QStringLiteral("沸点"), QStringLiteral("K")};
+        case 3:
+            return {QStringLiteral("密度"), QStringLiteral("g/cm³")};
+        case 4:
+            return {QStringLiteral("原子半径"), QStringLiteral("Å")};
+        case 5:
+            return {QStringLiteral("共价半径"), QStringLiteral("Å")};
+        case 6:
+            return {QStringLiteral("电子亲和能"), QStringLiteral("kJ/mol")};
+        case 7:
+            return {QStringLiteral("熔化焓"), QStringLiteral("kJ/mol")};
+        case 8:
+            return {QStringLiteral("汽化焓"), QStringLiteral("kJ/mol")};
+        default:
+            return {};
+    }
+}
+
 void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
                const std::function<void()>& eachRecord) {
     const data::ElementRecord& record = module.State.Element;
+    const ChartedQuantity quantity = ChartedQuantityOf(module.State.ChartProperty);
+    chart.SetValueTitle(quantity.Name, quantity.Unit);
     data::ElementFile file(module.ElementFilePath());
     while (!file.AtEnd()) {
         module.ReadElementRecord(file);
@@ -47,6 +75,7 @@ void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
         chart.SetRowLabel(QString::fromStdString(record.Symbol));
         chart.SetRowCount(109);
         chart.SetRow(record.AtomicNumber);
+        chart.SetRowName(QString::fromStdString(record.ElementName));
         if (eachRecord) {
             eachRecord();
         }

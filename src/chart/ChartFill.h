@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -14,9 +15,17 @@ class ChartControl;
 // order: 1 is the melting point and 2 the boiling point.
 float ChartedValue(const data::ElementRecord& record, int16_t chartProperty);
 
-// Refills `chart` from one full scan of the element file: one series, row n
-// holding the charted property of atomic number n and labelled with its
-// symbol. `eachRecord` runs for every record after its row is made current and
+// What a value of ChartProperty charts, as the value axis names it.
+struct ChartedQuantity {
+    QString Name;
+    QString Unit;  // empty for a pure number
+};
+ChartedQuantity ChartedQuantityOf(int16_t chartProperty);
+
+// Refills `chart` from one full scan of the element file: one series under
+// the property's name and unit, row n holding the charted property of atomic
+// number n, labelled with its symbol and named after its element.
+// `eachRecord` runs for every record after its row is made current and
 // before its value is given (the table window draws the radius view there).
 // Rows that no record names keep what they held; a record for atomic number
 // 0 (the template cell) is skipped, `eachRecord` included.

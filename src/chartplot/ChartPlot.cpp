@@ -1,5 +1,6 @@
 // The chart control's plot, drawn with Qt Charts. A module of its own: the
 // program loads it, and Qt Charts with it, after the window's first paint.
+#include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -12,7 +13,9 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QToolTip>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -26,6 +29,7 @@
 namespace {
 
 using platform::ChartGrid;
+using platform::ChartPointer;
 using platform::SeriesName;
 
 // The forms place the control inside a frame at (-14, -32) pixels and let the
@@ -35,8 +39,9 @@ constexpr QMargins kChartMargins(18, 36, 22, 20);
 
 constexpr int kValueTicks = 6;
 
-// Room for the value labels left of the plot.
+// Room for the value labels left of the plot, and for the axis title.
 constexpr int kValueLabelsWidth = 48;
+constexpr int kValueTitleWidth = 16;
 constexpr int kRowLabelGap = 6;
 
 constexpr std::array<QRgb, 6> kSeriesColors = {0x209fdf, 0x99ca53, 0xf6a625,
@@ -81,48 +86,57 @@ ValueScale NiceScale(double from, double to, int ticks) {
     return {first * step, last * step, static_cast<int>(last - first) + 1};
 }
 
-// A chart view that names the row under the pointer. A graphics view tracks
-// the pointer over its viewport and takes every move there, so the form
-// underneath never sees the pointer move over the chart.
+// A chart view that tells the control which row is under the pointer. A
+// graphics view tracks the pointer over its viewport and takes every move
+// there, so the form underneath never sees the pointer move over the chart.
 class Plot : public QChartView, public platform::ChartPlot {
 public:
-    Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(double)> toolTipAtX);
+    Plot(QWidget* parent, const QFont& labelsFont, ChartPointer pointer);
 
     QWidget& Widget() override { return *this; }
     void Show(const ChartGrid& grid) override;
+    void MarkRow(int row) override;
+    QPoint RowPosition(int row) const override;
+    QImage Picture(const QRect& source, double pixelRatio) override;
+    QByteArray Svg(const QRect& source, const QString& title) override;
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& exposed) override;
+    void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
     void mouseMoveEvent(QMouseEvent* event) override {
         QChartView::mouseMoveEvent(event);
-        ShowToolTip(event->position().toPoint(), event->globalPosition().toPoint());
+        TellPointer(event->position().toPoint(), event->globalPosition().toPoint());
     }
 
     bool viewportEvent(QEvent* event) override {
         // The scene would answer a tool tip request with its items' (empty)
-        // tool tips and so hide ours.
+        // tool tips and so hide the control's.
         if (event->type() == QEvent::ToolTip) {
             const auto* help = static_cast<QHelpEvent*>(event);
-            ShowToolTip(help->pos(), help->globalPos());
+            TellPointer(help->pos(), help->globalPos());
             return true;
+        }
+        if (event->type() == QEvent::Leave) {
+            pointer_(std::nullopt, QPoint());
         }
         return QChartView::viewportEvent(event);
     }
 
 private:
-    void ShowToolTip(const QPoint& viewportPos, const QPoint& globalPos) {
+    void TellPointer(const QPoint& viewportPos, const QPoint& globalPos) {
         const QPointF chartPos = chart()->mapFromScene(mapToScene(viewportPos));
-        const QString text = chart()->plotArea().contains(chartPos)
-                                 ? toolTipAtX_(chart()->mapToValue(chartPos).x())
-                                 : QString();
-        if (text.isEmpty()) {
-            QToolTip::hideText();
-        } else {
-            QToolTip::showText(globalPos, text, viewport());
-        }
+        pointer_(chart()->plotArea().contains(chartPos)
+                     ? std::optional<double>(chart()->mapToValue(chartPos).x())
+                     : std::nullopt,
+                 globalPos);
     }
 
+    // The grid lines for the axes and plot area as they stand now.
+    std::vector<QLineF> GridLines() const;
+    // The grid is not an item of the scene, so nothing else tells the view
+    // that the old lines must go when the plot area or the scale changes.
+    void RefreshGrid();
     void RebuildSeries(const ChartGrid& grid);
     void RebuildValueAxis(const ChartGrid& grid);
     void RebuildRowAxis(const ChartGrid& grid);
@@ -131,7 +145,14 @@ private:
     // laid out.
     double RowWidth(int rowCount) const;
 
-    const std::function<QString(double)> toolTipAtX_;
+    // The places of `row`'s points, in scene coordinates, with their colours.
+    std::vector<std::pair<QPointF, QColor>> PointsOf(int row) const;
+    double RowX(int row) const;
+    // What the mark of `row` covers, in scene coordinates.
+    QRectF MarkArea(int row) const;
+    void Render(QPainter& painter, const QRect& source);
+
+    const ChartPointer pointer_;
     QChart* chart_;
     QCategoryAxis* rowAxis_;
     QValueAxis* valueAxis_;
@@ -140,15 +161,22 @@ private:
     // stay, empty, for the next fill.
     std::vector<std::vector<QLineSeries*>> segments_;
     QStringList rowAxisLabels_;
+    std::vector<QLineF> grid_;
     QPen gridPen_;
     QBrush background_;
+    int markedRow_ = 0;
+    QRect markDrawn_;
+    bool rendering_ = false;
 };
 
-Plot::Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(double)> toolTipAtX)
+Plot::Plot(QWidget* parent, const QFont& labelsFont, ChartPointer pointer)
     // Given to the constructor, the chart is the view's to delete; set later,
     // it would leave the view's default chart behind, never deleted.
-    : QChartView(new QChart, parent), toolTipAtX_(std::move(toolTipAtX)), chart_(chart()) {
+    : QChartView(new QChart, parent), pointer_(std::move(pointer)), chart_(chart()) {
     setFrameShape(QFrame::NoFrame);
+    // The control takes the keyboard focus and the context menu for its plot.
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
     setRenderHint(QPainter::Antialiasing);
 
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -164,6 +192,8 @@ Plot::Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(doubl
     valueAxis_ = new QValueAxis(chart_);
     valueAxis_->setLabelsFont(labelsFont);
     valueAxis_->setLabelFormat(QStringLiteral("%g"));
+    valueAxis_->setTitleFont(labelsFont);
+    valueAxis_->setTitleVisible(false);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
     // The grid is drawn behind the chart (drawBackground) in the theme's
     // colours: the axes' own grid lines cost more to paint than all the rest of
@@ -176,34 +206,176 @@ Plot::Plot(QWidget* parent, const QFont& labelsFont, std::function<QString(doubl
         axis->setGridLineVisible(false);
         axis->setLinePen(Cosmetic(axis->linePen()));
     }
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { RefreshGrid(); });
 }
 
-void Plot::drawBackground(QPainter* painter, const QRectF& exposed) {
-    painter->fillRect(exposed, background_);
+std::vector<QLineF> Plot::GridLines() const {
+    std::vector<QLineF> lines;
     const QRectF plot = chart_->plotArea();
     if (plot.isEmpty() || valueAxis_->max() <= valueAxis_->min() ||
         rowAxis_->max() <= rowAxis_->min()) {
-        return;
+        return lines;
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(gridPen_);
     const int ticks = valueAxis_->tickCount();
     // The value axis spaces its ticks evenly from end to end.
     for (int tick = 0; tick < ticks; ++tick) {
         const double y = plot.bottom() - plot.height() * tick / (ticks - 1);
-        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        lines.emplace_back(plot.left(), y, plot.right(), y);
     }
     const double rowSpan = rowAxis_->max() - rowAxis_->min();
     for (const QString& label : rowAxis_->categoriesLabels()) {
         const double x =
             plot.left() + plot.width() * (rowAxis_->endValue(label) - rowAxis_->min()) / rowSpan;
-        painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        lines.emplace_back(x, plot.top(), x, plot.bottom());
+    }
+    return lines;
+}
+
+void Plot::RefreshGrid() {
+    std::vector<QLineF> lines = GridLines();
+    if (lines == grid_) {
+        return;
+    }
+    grid_ = std::move(lines);
+    viewport()->update();
+}
+
+void Plot::drawBackground(QPainter* painter, const QRectF& exposed) {
+    painter->save();
+    // Antialiased, the edges of a part repainted would blend the new ground
+    // with what was drawn there before.
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(exposed, background_);
+    painter->setPen(gridPen_);
+    painter->drawLines(grid_.data(), static_cast<int>(grid_.size()));
+    painter->restore();
+}
+
+void Plot::drawForeground(QPainter* painter, const QRectF&) {
+    if (markedRow_ == 0 || rendering_) {
+        return;
+    }
+    markDrawn_ = mapFromScene(MarkArea(markedRow_)).boundingRect();
+    painter->save();
+    const std::vector<std::pair<QPointF, QColor>> points = PointsOf(markedRow_);
+    if (points.empty()) {
+        // No value: the row itself, across the plot.
+        const QRectF plot = chart_->plotArea();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+        painter->drawLine(QPointF(RowX(markedRow_), plot.top()),
+                          QPointF(RowX(markedRow_), plot.bottom()));
+    }
+    for (const auto& [point, color] : points) {
+        painter->setPen(QPen(color.darker(160), 2));
+        painter->setBrush(Qt::white);
+        painter->drawEllipse(point, 5, 5);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawEllipse(point, 2.5, 2.5);
     }
     painter->restore();
 }
 
+std::vector<std::pair<QPointF, QColor>> Plot::PointsOf(int row) const {
+    std::vector<std::pair<QPointF, QColor>> points;
+    for (const auto& segments : segments_) {
+        for (QLineSeries* series : segments) {
+            const QList<QPointF> values = series->points();
+            const auto found = std::find_if(values.begin(), values.end(),
+                                            [row](const QPointF& p) { return p.x() == row; });
+            if (found != values.end()) {
+                points.emplace_back(chart_->mapToPosition(*found, series), series->color());
+                break;
+            }
+        }
+    }
+    return points;
+}
+
+double Plot::RowX(int row) const {
+    const QRectF plot = chart_->plotArea();
+    return plot.left() +
+           plot.width() * (row - rowAxis_->min()) / (rowAxis_->max() - rowAxis_->min());
+}
+
+QRectF Plot::MarkArea(int row) const {
+    const QRectF plot = chart_->plotArea();
+    return QRectF(RowX(row) - 8, plot.top() - 8, 16, plot.height() + 16);
+}
+
+void Plot::MarkRow(int row) {
+    if (row == markedRow_) {
+        return;
+    }
+    // Where the old mark was drawn, which a layout since may have moved.
+    viewport()->update(markDrawn_);
+    markedRow_ = row;
+    if (row != 0) {
+        viewport()->update(mapFromScene(MarkArea(row)).boundingRect());
+    }
+}
+
+QPoint Plot::RowPosition(int row) const {
+    const std::vector<std::pair<QPointF, QColor>> points = PointsOf(row);
+    const QPointF inScene =
+        points.empty() ? QPointF(RowX(row), chart_->plotArea().center().y()) : points.front().first;
+    return mapFromScene(inScene);
+}
+
+void Plot::Render(QPainter& painter, const QRect& source) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    rendering_ = true;
+    render(&painter, QRectF(QPointF(0, 0), source.size()), source);
+    rendering_ = false;
+}
+
+QImage Plot::Picture(const QRect& source, double pixelRatio) {
+    QImage image(source.size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Render(painter, source);
+    return image;
+}
+
+QByteArray Plot::Svg(const QRect& source, const QString& title) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(source.size());
+    generator.setViewBox(QRect(QPoint(0, 0), source.size()));
+    generator.setResolution(logicalDpiX());
+    generator.setTitle(title);
+    generator.setDescription(QStringLiteral("元素周期表: %1").arg(title));
+    {
+        QPainter painter(&generator);
+        painter.fillRect(QRect(QPoint(0, 0), source.size()), Qt::white);
+        Render(painter, source);
+    }
+    // The generator gives the size in millimetres, which readers turn back
+    // into pixels at 90 or 96 dpi as they please; in pixels it is the size
+    // the chart has on the screen everywhere.
+    QByteArray svg = buffer.data();
+    const QByteArray inPixels = QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                    .arg(source.width())
+                                    .arg(source.height())
+                                    .toUtf8();
+    static const QRegularExpression inMillimetres(
+        QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+    const QRegularExpressionMatch size = inMillimetres.match(QString::fromUtf8(svg.left(1000)));
+    if (size.hasMatch()) {
+        svg.replace(size.capturedStart(), size.capturedLength(), inPixels);
+    }
+    return svg;
+}
+
 void Plot::Show(const ChartGrid& grid) {
+    if (valueAxis_->titleText() != grid.ValueTitle) {
+        valueAxis_->setTitleText(grid.ValueTitle);
+        valueAxis_->setTitleVisible(!grid.ValueTitle.isEmpty());
+    }
     RebuildSeries(grid);
     RebuildValueAxis(grid);
     RebuildRowAxis(grid);
@@ -213,6 +385,11 @@ void Plot::Show(const ChartGrid& grid) {
     // next paint shows the new chart once.
     QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(chart_->scene(), QEvent::MetaCall);
+    RefreshGrid();
+    // The marked row's points may have moved.
+    if (markedRow_ != 0) {
+        viewport()->update();
+    }
 }
 
 void Plot::RebuildSeries(const ChartGrid& grid) {
@@ -318,8 +495,10 @@ int Plot::RowLabelStep(const ChartGrid& grid) const {
 }
 
 double Plot::RowWidth(int rowCount) const {
-    const int plotWidth =
-        std::max(width() - kChartMargins.left() - kChartMargins.right() - kValueLabelsWidth, 100);
+    const int titleWidth = valueAxis_->isTitleVisible() ? kValueTitleWidth : 0;
+    const int plotWidth = std::max(
+        width() - kChartMargins.left() - kChartMargins.right() - kValueLabelsWidth - titleWidth,
+        100);
     return static_cast<double>(plotWidth) / rowCount;
 }
 
@@ -350,7 +529,8 @@ void Plot::RebuildRowAxis(const ChartGrid& grid) {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT platform::ChartPlot* periodic_CreateChartPlot(
-    QWidget* parent, const QFont& labelsFont, std::function<QString(double)> toolTipAtX) {
-    return new Plot(parent, labelsFont, std::move(toolTipAtX));
+extern "C" Q_DECL_EXPORT platform::ChartPlot* periodic_CreateChartPlot(QWidget* parent,
+                                                                       const QFont& labelsFont,
+                                                                       ChartPointer pointer) {
+    return new Plot(parent, labelsFont, std::move(pointer));
 }

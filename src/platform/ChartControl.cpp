@@ -1,13 +1,29 @@
 #include "ChartControl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "ChartExport.h"
 #include "ChartPlot.h"
 #include "Fonts.h"
 #include "Modules.h"
@@ -58,6 +74,16 @@ QString FormatValue(double value, int significantDigits) {
     return plain;
 }
 
+// Assistive technology sees the control as a chart; its name and description
+// are the widget's accessible name and description.
+QAccessibleInterface* ChartAccessible(const QString&, QObject* object) {
+    auto* chart = dynamic_cast<ChartControl*>(object);
+    return chart == nullptr ? nullptr : new QAccessibleWidget(chart, QAccessible::Chart);
+}
+
+const QString kPictureTitle = QStringLiteral("保存图像");
+const QString kDataTitle = QStringLiteral("保存数据");
+
 }  // namespace
 
 class ChartControl::Impl {
@@ -76,9 +102,29 @@ public:
     void SetRowLabel(const QString& label);
     void SetData(const QString& text);
 
+    void SetValueTitle(const QString& name, const QString& unit);
+    void SetRowName(const QString& name);
+
     QString LabelOf(int row) const;
+    QString NameOf(int row) const;
     std::optional<double> ValueOf(int row, int column) const;
     QString ToolTipOf(int row) const;
+    QString ValueName() const { return valueName_; }
+    QString ValueUnit() const { return valueUnit_; }
+    QString ValueTitle() const;
+    bool HasValueTitle() const { return !valueName_.isEmpty(); }
+    TextTable Data() const;
+
+    // The row marked on the curves: the one under the pointer, else, while
+    // the control has the focus, the one chosen with the keys.
+    int MarkedRow() const;
+    void PointerAt(std::optional<double> x, const QPoint& globalPos);
+    void MoveKeyRow(int key);
+    void FocusChanged(Qt::FocusReason reason);
+    // The part of the control that its frame and window let through.
+    QRect ShownRect() const;
+    QImage Picture(double pixelRatio) const;
+    QPoint MenuPosition() const;
 
     int Row() const { return row_; }
     int Column() const { return column_; }
@@ -96,10 +142,17 @@ public:
 private:
     void BuildPlot();
     void Redraw();
-    QString ToolTipAtX(double x) const;
+    // Marks the row on the plot and names it to assistive technology.
+    void UpdateMark();
+    void ShowToolTip(int row, const QPoint& globalPos) const;
 
     ChartControl* owner_;
     std::vector<QString> labels_;
+    std::vector<QString> names_;
+    QString valueName_;
+    QString valueUnit_;
+    int pointerRow_ = 0;
+    int keyRow_ = 0;
     std::vector<std::vector<std::optional<double>>> columns_;
     // A label given before its row is made current.
     std::optional<QString> pendingLabel_;
@@ -114,6 +167,7 @@ ChartControl::Impl::Impl(ChartControl* owner) : owner_(owner) {
     for (int row = 1; row <= kSampleRows; ++row) {
         labels_.push_back(RowName(row));
     }
+    names_.resize(labels_.size());
     columns_.resize(kSampleColumns);
     for (int column = 1; column <= kSampleColumns; ++column) {
         for (int row = 1; row <= kSampleRows; ++row) {
@@ -136,8 +190,9 @@ void ChartControl::Impl::BuildPlot() {
     if (create == nullptr) {
         return;
     }
-    plot_ = create(owner_, MakeFont(QStringLiteral("Arial"), 8),
-                   [this](double x) { return ToolTipAtX(x); });
+    plot_ = create(
+        owner_, MakeFont(QStringLiteral("Arial"), 8),
+        [this](std::optional<double> x, const QPoint& globalPos) { PointerAt(x, globalPos); });
     QWidget& widget = plot_->Widget();
     widget.setGeometry(owner_->rect());
     // The control is already visible, and a child added later is not shown with it.
@@ -162,6 +217,7 @@ void ChartControl::Impl::SetRowCount(int count) {
     }
     const int oldCount = RowCount();
     labels_.resize(count);
+    names_.resize(count);
     for (int row = oldCount + 1; row <= count; ++row) {
         labels_[row - 1] = RowName(row);
     }
@@ -169,6 +225,8 @@ void ChartControl::Impl::SetRowCount(int count) {
         values.resize(count);
     }
     row_ = std::min(row_, count);
+    pointerRow_ = std::min(pointerRow_, count);
+    keyRow_ = std::min(keyRow_, count);
     MarkDirty();
 }
 
@@ -217,31 +275,158 @@ std::optional<double> ChartControl::Impl::ValueOf(int row, int column) const {
     return columns_[column - 1][row - 1];
 }
 
+void ChartControl::Impl::SetValueTitle(const QString& name, const QString& unit) {
+    if (name == valueName_ && unit == valueUnit_) {
+        return;
+    }
+    valueName_ = name;
+    valueUnit_ = unit;
+    owner_->SetAccessibleName(ValueTitle());
+    MarkDirty();
+}
+
+QString ChartControl::Impl::ValueTitle() const {
+    if (valueName_.isEmpty()) {
+        return QStringLiteral("图表");
+    }
+    return valueUnit_.isEmpty() ? valueName_
+                                : QStringLiteral("%1 (%2)").arg(valueName_, valueUnit_);
+}
+
+void ChartControl::Impl::SetRowName(const QString& name) {
+    names_[row_ - 1] = name;
+}
+
+QString ChartControl::Impl::NameOf(int row) const {
+    return HasRow(row) ? names_[row - 1] : QString();
+}
+
 QString ChartControl::Impl::ToolTipOf(int row) const {
+    if (!HasRow(row)) {
+        return {};
+    }
+    QString element = LabelOf(row);
+    if (!NameOf(row).isEmpty()) {
+        element += QLatin1Char(' ') + NameOf(row);
+    }
     QStringList values;
     for (int column = 1; column <= ColumnCount(); ++column) {
         if (const auto value = ValueOf(row, column)) {
-            const QString text = FormatValue(*value, 7);
+            QString text = FormatValue(*value, 7);
+            if (!valueUnit_.isEmpty()) {
+                text += QLatin1Char(' ') + valueUnit_;
+            }
             values << (ColumnCount() == 1 ? text : SeriesName(column) + QLatin1Char(' ') + text);
         }
     }
     if (values.isEmpty()) {
-        return {};
+        return element + QStringLiteral(": 无数值");
     }
-    return LabelOf(row) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    return element + QStringLiteral(": ") + values.join(QStringLiteral(", "));
 }
 
-QString ChartControl::Impl::ToolTipAtX(double x) const {
-    int nearest = 0;
+TextTable ChartControl::Impl::Data() const {
+    TextTable table;
+    table.Header = {QStringLiteral("原子序数"), QStringLiteral("符号"), QStringLiteral("名称"),
+                    valueName_, QStringLiteral("单位")};
     for (int row = 1; row <= RowCount(); ++row) {
-        const bool hasValue =
-            std::any_of(columns_.begin(), columns_.end(),
-                        [row](const auto& values) { return values[row - 1].has_value(); });
-        if (hasValue && (nearest == 0 || std::fabs(row - x) < std::fabs(nearest - x))) {
-            nearest = row;
+        const auto value = ValueOf(row, 1);
+        table.Rows.push_back(
+            {QString::number(row), LabelOf(row), NameOf(row),
+             value ? FormatValue(*value, QLocale::FloatingPointShortest) : QString(), valueUnit_});
+    }
+    return table;
+}
+
+int ChartControl::Impl::MarkedRow() const {
+    if (pointerRow_ != 0) {
+        return pointerRow_;
+    }
+    return owner_->hasFocus() ? keyRow_ : 0;
+}
+
+void ChartControl::Impl::PointerAt(std::optional<double> x, const QPoint& globalPos) {
+    // Between two rows the nearer one is meant, with a value or without.
+    pointerRow_ = x ? std::clamp(static_cast<int>(std::lround(*x)), 1, RowCount()) : 0;
+    if (pointerRow_ != 0) {
+        ShowToolTip(pointerRow_, globalPos);
+    } else {
+        QToolTip::hideText();
+    }
+    UpdateMark();
+}
+
+void ChartControl::Impl::MoveKeyRow(int key) {
+    const int from = MarkedRow();
+    switch (key) {
+        case Qt::Key_Left:
+            keyRow_ = std::max(from - 1, 1);
+            break;
+        case Qt::Key_Right:
+            keyRow_ = from == 0 ? 1 : std::min(from + 1, RowCount());
+            break;
+        case Qt::Key_Home:
+            keyRow_ = 1;
+            break;
+        case Qt::Key_End:
+            keyRow_ = RowCount();
+            break;
+    }
+    pointerRow_ = 0;
+    UpdateMark();
+    if (plot_ != nullptr) {
+        ShowToolTip(keyRow_, owner_->mapToGlobal(plot_->RowPosition(keyRow_)));
+    }
+}
+
+void ChartControl::Impl::FocusChanged(Qt::FocusReason reason) {
+    // Come by the keyboard, the focus shows at once; come with the window or
+    // the pointer, only once a key is used.
+    if (owner_->hasFocus() && keyRow_ == 0 &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason)) {
+        keyRow_ = 1;
+    }
+    UpdateMark();
+}
+
+void ChartControl::Impl::ShowToolTip(int row, const QPoint& globalPos) const {
+    QToolTip::showText(globalPos, ToolTipOf(row), owner_);
+}
+
+void ChartControl::Impl::UpdateMark() {
+    const int row = MarkedRow();
+    if (plot_ != nullptr) {
+        plot_->MarkRow(row);
+    }
+    owner_->SetAccessibleDescription(row == 0 ? QString() : ToolTipOf(row));
+}
+
+QRect ChartControl::Impl::ShownRect() const {
+    QRect shown = owner_->rect();
+    for (const QWidget* ancestor = owner_->parentWidget(); ancestor != nullptr;
+         ancestor = ancestor->parentWidget()) {
+        shown &= QRect(owner_->mapFrom(ancestor, QPoint(0, 0)), ancestor->size());
+        if (ancestor->isWindow()) {
+            break;
         }
     }
-    return nearest == 0 ? QString() : ToolTipOf(nearest);
+    return shown;
+}
+
+QImage ChartControl::Impl::Picture(double pixelRatio) const {
+    const QRect shown = ShownRect();
+    if (plot_ == nullptr || shown.isEmpty()) {
+        return {};
+    }
+    return plot_->Picture(shown, pixelRatio);
+}
+
+QPoint ChartControl::Impl::MenuPosition() const {
+    const int row = MarkedRow();
+    const QPoint inControl =
+        plot_ != nullptr && row != 0 ? plot_->RowPosition(row) : ShownRect().center();
+    return owner_->mapToGlobal(inControl);
 }
 
 void ChartControl::Impl::MarkDirty() {
@@ -260,13 +445,25 @@ void ChartControl::Impl::Redraw() {
     for (int row = 1; row <= RowCount(); ++row) {
         labels.push_back(LabelOf(row));
     }
-    plot_->Show({std::move(labels), columns_});
+    plot_->Show({std::move(labels), columns_, HasValueTitle() ? ValueTitle() : QString()});
+    // A refill changes what the marked row holds.
+    UpdateMark();
 }
 
 ChartControl::ChartControl(QWidget* parent, int16_t index)
-    : Control<QWidget>(parent, index), impl_(std::make_unique<Impl>(this)) {}
+    : Control<QWidget>(parent, index), impl_(std::make_unique<Impl>(this)) {
+    static const bool accessibleAsChart = (QAccessible::installFactory(&ChartAccessible), true);
+    Q_UNUSED(accessibleAsChart);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(impl_->ValueTitle());
+}
 
-ChartControl::~ChartControl() = default;
+ChartControl::~ChartControl() {
+    // The plot tells the grid of the pointer until it goes: it goes first.
+    if (ChartPlot* plot = impl_->Plot()) {
+        delete &plot->Widget();
+    }
+}
 
 int16_t ChartControl::ColumnCount() const {
     return static_cast<int16_t>(impl_->ColumnCount());
@@ -317,8 +514,28 @@ void ChartControl::SetData(const QString& value) {
     impl_->SetData(value);
 }
 
+void ChartControl::SetValueTitle(const QString& name, const QString& unit) {
+    impl_->SetValueTitle(name, unit);
+}
+
+QString ChartControl::ValueName() const {
+    return impl_->ValueName();
+}
+
+QString ChartControl::ValueUnit() const {
+    return impl_->ValueUnit();
+}
+
+void ChartControl::SetRowName(const QString& name) {
+    impl_->SetRowName(name);
+}
+
 QString ChartControl::RowLabelOf(int16_t row) const {
     return impl_->LabelOf(row);
+}
+
+QString ChartControl::RowNameOf(int16_t row) const {
+    return impl_->NameOf(row);
 }
 
 std::optional<double> ChartControl::ValueOf(int16_t row, int16_t column) const {
@@ -329,6 +546,39 @@ QString ChartControl::ToolTipOf(int16_t row) const {
     return impl_->ToolTipOf(row);
 }
 
+int16_t ChartControl::MarkedRow() const {
+    return static_cast<int16_t>(impl_->MarkedRow());
+}
+
+QImage ChartControl::Picture(double pixelRatio) const {
+    return impl_->Picture(pixelRatio);
+}
+
+bool ChartControl::SavePicture(const QString& path) {
+    ChartPlot* plot = impl_->Plot();
+    if (plot == nullptr || impl_->ShownRect().isEmpty()) {
+        ReportSaveFailure(this, path, QStringLiteral("图表还没有画出来。"), kPictureTitle);
+        return false;
+    }
+    QByteArray bytes;
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        bytes = plot->Svg(impl_->ShownRect(), impl_->ValueTitle());
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        Picture(2 * devicePixelRatioF()).save(&buffer, "PNG");
+    }
+    return SaveFile(this, path, bytes, kPictureTitle);
+}
+
+bool ChartControl::SaveData(const QString& path) {
+    return SaveFile(this, path, CsvText(impl_->Data()), kDataTitle);
+}
+
+QString ChartControl::DataText() const {
+    return TabText(impl_->Data());
+}
+
 bool ChartControl::PlotBuilt() const {
     return impl_->Plot() != nullptr;
 }
@@ -337,6 +587,99 @@ void ChartControl::paintEvent(QPaintEvent*) {
     // The plot's background, until the plot covers the control.
     QPainter(this).fillRect(rect(), Qt::white);
     impl_->SchedulePlot();
+}
+
+void ChartControl::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (event->modifiers() != Qt::NoModifier || (key != Qt::Key_Left && key != Qt::Key_Right &&
+                                                 key != Qt::Key_Home && key != Qt::Key_End)) {
+        Control<QWidget>::keyPressEvent(event);
+        return;
+    }
+    impl_->MoveKeyRow(key);
+}
+
+void ChartControl::focusInEvent(QFocusEvent* event) {
+    // The docked chart of a collapsed window lies outside it: Tab goes on to
+    // what can be seen.
+    if (impl_->ShownRect().isEmpty() &&
+        (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+        focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+        return;
+    }
+    Control<QWidget>::focusInEvent(event);
+    impl_->FocusChanged(event->reason());
+}
+
+void ChartControl::focusOutEvent(QFocusEvent* event) {
+    Control<QWidget>::focusOutEvent(event);
+    // The context menu takes the focus only while it is open.
+    if (event->reason() != Qt::PopupFocusReason) {
+        impl_->FocusChanged(event->reason());
+    }
+}
+
+void ChartControl::contextMenuEvent(QContextMenuEvent* event) {
+    const bool hasPicture = impl_->Plot() != nullptr;
+    const bool hasData = impl_->HasValueTitle();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("复制图像"), this,
+                    [this] {
+                        QImage picture = Picture(devicePixelRatioF());
+                        QApplication::clipboard()->setImage(picture);
+                    })
+        ->setEnabled(hasPicture);
+    menu->addAction(QStringLiteral("保存图像…"), this,
+                    [this] {
+                        const QString png = QStringLiteral("PNG 图像 (*.png)");
+                        const QString svg = QStringLiteral("SVG 图像 (*.svg)");
+                        QString filter = png;
+                        QString path = QFileDialog::getSaveFileName(
+                            this, kPictureTitle, DefaultPath(QStringLiteral(".png")),
+                            png + QStringLiteral(";;") + svg, &filter);
+                        if (path.isEmpty()) {
+                            return;
+                        }
+                        const QString suffix = QFileInfo(path).suffix().toLower();
+                        if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
+                            path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+                        }
+                        SavePicture(path);
+                    })
+        ->setEnabled(hasPicture);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("保存数据…"), this,
+                    [this] {
+                        QString path = QFileDialog::getSaveFileName(
+                            this, kDataTitle, DefaultPath(QStringLiteral(".csv")),
+                            QStringLiteral("CSV 文件 (*.csv)"));
+                        if (path.isEmpty()) {
+                            return;
+                        }
+                        if (QFileInfo(path).suffix().isEmpty()) {
+                            path += QStringLiteral(".csv");
+                        }
+                        SaveData(path);
+                    })
+        ->setEnabled(hasData);
+    menu->addAction(QStringLiteral("复制数据"), this,
+                    [this] {
+                        auto* mime = new QMimeData;
+                        mime->setText(DataText());
+                        mime->setData(QStringLiteral("text/csv"), CsvText(impl_->Data()));
+                        QApplication::clipboard()->setMimeData(mime);
+                    })
+        ->setEnabled(hasData);
+    menu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                            : impl_->MenuPosition());
+}
+
+QString ChartControl::DefaultPath(const QString& suffix) const {
+    const QString name = impl_->HasValueTitle() ? impl_->ValueName() : QStringLiteral("图表");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
+    return folder + QLatin1Char('/') + name + suffix;
 }
 
 void ChartControl::ApplyGeometry() {

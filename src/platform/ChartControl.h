@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -13,7 +14,13 @@ namespace platform {
 // The chart control: a grid of rows (from 1) and series (columns, from 1)
 // with a label per row, drawn as curves with point markers. The program sets
 // its data through five properties: series count, row label, row count,
-// current row and the current row's value as text.
+// current row and the current row's value as text; and, for people reading
+// the chart, what the values are and a name for each row.
+//
+// The row under the pointer, or chosen with the arrow keys while the chart
+// has the focus, is marked and named in a tool tip and to assistive
+// technology. A context menu (right button or menu key) copies the chart or
+// its data, or saves either to a file.
 class ChartControl : public Control<QWidget> {
 public:
     explicit ChartControl(QWidget* parent, int16_t index = 0);
@@ -43,20 +50,51 @@ public:
     QString Data() const;
     void SetData(const QString& value);
 
+    // What the values are: the value axis's title is "name (unit)". Until it
+    // is given the axis has no title.
+    void SetValueTitle(const QString& name, const QString& unit);
+    QString ValueName() const;
+    QString ValueUnit() const;
+    // A longer name of the current row (the element's name) for tool tips and
+    // the data; rows have none until given one.
+    void SetRowName(const QString& name);
+
     // Reading the grid back.
     QString RowLabelOf(int16_t row) const;
+    QString RowNameOf(int16_t row) const;
     std::optional<double> ValueOf(int16_t row, int16_t column = 1) const;
-    // The tool tip the chart shows for a row ("Fe: 1811").
+    // The tool tip the chart shows for a row ("Fe 铁: 1811 K").
     QString ToolTipOf(int16_t row) const;
+    // The row marked under the pointer or by the keys; 0 for none.
+    int16_t MarkedRow() const;
+
+    // The chart as shown (the part its frame lets through), at `pixelRatio`
+    // device pixels per pixel; a null image until the plot is built.
+    QImage Picture(double pixelRatio) const;
+    // Saves the picture: SVG for a name ending in ".svg", otherwise PNG at
+    // twice the screen's pixel density. Saves the data as CSV: atomic number,
+    // label, name, value and unit of every row. A failed save shows a message
+    // naming the file and the reason, and returns false.
+    bool SavePicture(const QString& path);
+    bool SaveData(const QString& path);
+    // The data as TAB-separated text, for pasting into a spreadsheet.
+    QString DataText() const;
     // The plot is built after the control's first paint, from its own module;
     // without the module the control stays blank.
     bool PlotBuilt() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void ApplyGeometry() override;
 
 private:
+    // Where the file dialogs start: the documents folder, named after the chart.
+    QString DefaultPath(const QString& suffix) const;
+
     class Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -52,8 +52,18 @@ public:
     void SetToolTipText(const QString& text) { QtBase::setToolTip(text); }
 
     // Without a name of its own a control is read by what it shows.
-    void SetAccessibleName(const QString& name) { QtBase::setAccessibleName(name); }
-    void SetAccessibleDescription(const QString& text) { QtBase::setAccessibleDescription(text); }
+    // Qt tells assistive technology of every call, a change or not: only
+    // changes are passed on, so that nothing is read out twice.
+    void SetAccessibleName(const QString& name) {
+        if (QtBase::accessibleName() != name) {
+            QtBase::setAccessibleName(name);
+        }
+    }
+    void SetAccessibleDescription(const QString& text) {
+        if (QtBase::accessibleDescription() != text) {
+            QtBase::setAccessibleDescription(text);
+        }
+    }
     // A part read with another control, left out of what is read on its own.
     bool AccessibleHidden() const { return accessibleHidden_; }
     void SetAccessibleHidden(bool hidden) { accessibleHidden_ = hidden; }

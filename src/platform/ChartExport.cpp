@@ -1,0 +1,81 @@
+#include "ChartExport.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include "MessageBox.h"
+
+namespace platform {
+
+namespace {
+
+QString CsvField(const QString& field) {
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
+        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r'))) {
+        return field;
+    }
+    QString quoted = field;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString CsvLine(const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& field : fields) {
+        quoted << CsvField(field);
+    }
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+// A TAB or line end inside a field would split it into two cells.
+QString TabLine(const QStringList& fields) {
+    QStringList cleaned;
+    for (QString field : fields) {
+        field.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        field.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        field.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        cleaned << field;
+    }
+    return cleaned.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
+}  // namespace
+
+QByteArray CsvText(const TextTable& table) {
+    QString text = CsvLine(table.Header);
+    for (const QStringList& row : table.Rows) {
+        text += CsvLine(row);
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QString TabText(const TextTable& table) {
+    QString text = TabLine(table.Header);
+    for (const QStringList& row : table.Rows) {
+        text += TabLine(row);
+    }
+    return text;
+}
+
+bool SaveFile(QWidget* parent, const QString& path, const QByteArray& bytes, const QString& title) {
+    QString reason;
+    {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+            return true;
+        }
+        reason = file.errorString();
+        // Not committed: the new file goes with `file`, before the message shows.
+    }
+    ReportSaveFailure(parent, path, reason, title);
+    return false;
+}
+
+void ReportSaveFailure(QWidget* parent, const QString& path, const QString& reason,
+                       const QString& title) {
+    MsgBox(parent,
+           QStringLiteral("无法保存文件“%1”：\n%2").arg(QDir::toNativeSeparators(path), reason),
+           MsgBoxButtons::OkOnly, title);
+}
+
+}  // namespace platform

@@ -1,0 +1,207 @@
+// Taking the chart away: its picture as PNG or SVG, its data as CSV, and a
+// save that fails, on the chart window of the running program.
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "chart/frm_Chart.h"
+#include "support/DataFolder.h"
+#include "support/MessageBoxAnswer.h"
+#include "support/Pointer.h"
+#include "support/TestProgram.h"
+#include "table/frm_PeriodicTable.h"
+
+namespace {
+
+QList<RecordText> Elements() {
+    RecordText dubnium = Element(105, "Db", "𬭊", "Y");
+    dubnium.MeltingPoint = "";
+    return {Element(1, "H", "氢", "G"), ChartedIron(), dubnium};
+}
+
+// The program in chart-window mode with its chart window open and charting
+// melting points.
+struct MeltingPointChart : StartedProgram {
+    MeltingPointChart() : StartedProgram(Elements(), SettingsText(65280, 65535, 1, 0)) {
+        if (!ClickButtonBySentMove(table->img_Btns, 180)) {
+            qWarning("the chart button opened no chart window");
+            return;
+        }
+        window = &program.Module().Chart().Get();
+        if (!QTest::qWaitForWindowExposed(window) ||
+            !ClickButtonBySentMove(window->img_Btns, 102)) {
+            qWarning("the chart window charts no melting points");
+        }
+    }
+
+    platform::ChartControl& Chart() { return *window->msc_Options; }
+    // The chart shows what its frame lets through.
+    QSize ShownSize() const { return window->fra_Chart->size(); }
+
+    frm_Chart* window = nullptr;
+};
+
+// Root writes into read-only folders: without CAP_DAC_OVERRIDE it is refused
+// there like anyone else. Capabilities belong to the thread, the test's own.
+class WritePermissionsEnforced {
+public:
+    WritePermissionsEnforced() {
+        if (geteuid() != 0) {
+            return;
+        }
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~WritePermissionsEnforced() {
+        if (active_) {
+            syscall(SYS_capset, &header_, saved_);
+        }
+    }
+    WritePermissionsEnforced(const WritePermissionsEnforced&) = delete;
+    WritePermissionsEnforced& operator=(const WritePermissionsEnforced&) = delete;
+
+    bool Enforced() const { return geteuid() != 0 || active_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+}  // namespace
+
+class ChartExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picture_data();
+    void picture();
+    void data();
+    void saveIntoReadOnlyFolder_data();
+    void saveIntoReadOnlyFolder();
+    void saveReplacesOldFile();
+};
+
+void ChartExportTest::picture_data() {
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("PNG") << "chart.png";
+    QTest::newRow("SVG") << "chart.svg";
+    QTest::newRow("SVG, upper case") << "CHART.SVG";
+}
+
+void ChartExportTest::picture() {
+    QFETCH(QString, name);
+    MeltingPointChart running;
+    QTRY_VERIFY(running.Chart().PlotBuilt());
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+
+    QVERIFY(running.Chart().SavePicture(path));
+
+    const QSize shown = running.ShownSize();
+    if (name.endsWith("png")) {
+        const QImage image(path, "PNG");
+        QCOMPARE(image.size(), shown * 2 * running.window->devicePixelRatioF());
+        // The plot itself, not a blank.
+        QCOMPARE(image.pixelColor(image.width() / 2, 2), QColor(Qt::white));
+        QVERIFY(image.convertToFormat(QImage::Format_Indexed8).colorCount() > 2);
+    } else {
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.defaultSize(), shown);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("熔点 (K)"));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({name}));
+}
+
+void ChartExportTest::data() {
+    MeltingPointChart running;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("melting.csv");
+
+    QVERIFY(running.Chart().SaveData(path));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+    QCOMPARE(lines.size(), 1 + 109 + 1);
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines[0], QStringLiteral("原子序数,符号,名称,熔点,单位"));
+    QCOMPARE(lines[1], QStringLiteral("1,H,氢,14.01,K"));
+    QCOMPARE(lines[26], QStringLiteral("26,Fe,铁,1811,K"));
+    // No value is an empty field, never 0.
+    QCOMPARE(lines[105], QStringLiteral("105,Db,𬭊,,K"));
+}
+
+void ChartExportTest::saveIntoReadOnlyFolder_data() {
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("picture") << "chart.png";
+    QTest::newRow("SVG picture") << "chart.svg";
+    QTest::newRow("data") << "chart.csv";
+}
+
+void ChartExportTest::saveIntoReadOnlyFolder() {
+    QFETCH(QString, name);
+    MeltingPointChart running;
+    QTRY_VERIFY(running.Chart().PlotBuilt());
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const WritePermissionsEnforced enforced;
+    if (!enforced.Enforced()) {
+        QSKIP("root cannot give up its write permission here");
+    }
+
+    SeenMessageBox seen;
+    AnswerNextMessageBox("确定", seen);
+    const bool saved =
+        name.endsWith("csv") ? running.Chart().SaveData(path) : running.Chart().SavePicture(path);
+
+    QVERIFY(!saved);
+    QVERIFY2(seen.text.contains(path), qPrintable(seen.text));
+    // The reason follows the file's name.
+    QVERIFY(seen.text.section(path, 1).trimmed().size() > 2);
+    QCOMPARE(seen.title,
+             name.endsWith("csv") ? QStringLiteral("保存数据") : QStringLiteral("保存图像"));
+    QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(!running.program.Ended());
+    QVERIFY(QFile::setPermissions(folder.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void ChartExportTest::saveReplacesOldFile() {
+    MeltingPointChart running;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("melting.csv");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+
+    QVERIFY(running.Chart().SaveData(path));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains('x'));
+    QCOMPARE(bytes.count("\r\n"), 110);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"melting.csv"}));
+}
+
+QTEST_MAIN(ChartExportTest)
+#include "test_chart_export.moc"
