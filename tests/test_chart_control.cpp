@@ -20,6 +20,7 @@
 #include "platform/Containers.h"
 #include "platform/RuntimeError.h"
 #include "support/Pointer.h"
+#include "support/Screen.h"
 
 using platform::ChartControl;
 
@@ -139,16 +140,6 @@ QStringList LabelsOf(const ChartControl& control) {
         labels << control.RowLabelOf(row);
     }
     return labels;
-}
-
-// What the window shows of `widget` now, as the window system has it: the
-// parts repainted after a change together with those kept from before.
-QImage OnScreen(const QWidget& widget) {
-    const QWidget* window = widget.window();
-    const QPoint at = widget.mapTo(window, QPoint(0, 0));
-    return window->screen()
-        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage();
 }
 
 // The largest difference in any colour channel of any pixel, beyond what

@@ -11,6 +11,7 @@
 #include "support/DataFolder.h"
 #include "support/Keys.h"
 #include "support/Pointer.h"
+#include "support/Screen.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
@@ -55,15 +56,6 @@ struct RunningProgram : StartedProgram {
         FlushDeletions();
     }
 };
-
-// What the window shows of `widget` now, as the window system has it.
-QImage OnScreen(const QWidget& widget) {
-    const QWidget* window = widget.window();
-    const QPoint at = widget.mapTo(window, QPoint(0, 0));
-    return window->screen()
-        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
-        .toImage();
-}
 
 struct Layout {
     float FrameWidth, FrameHeight, ChartWidth, ChartHeight;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+
+class QWidget;
+
+// What the window shows of `widget` now, as the window system has it: the
+// parts repainted after a change together with those kept from before.
+QImage OnScreen(const QWidget& widget);
