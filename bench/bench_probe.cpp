@@ -242,10 +242,10 @@ Area ParseArea(const std::string& text) {
     return area;
 }
 
-// True once something is drawn in the area: a part of its pixels, however
-// small, differs from its commonest colour. A blank pane (the white the web
-// pane paints until its engine is up, the plot's white until the chart's
-// module is loaded) is one colour.
+// True once something is drawn in the area: kDrawnShare of its pixels or more
+// differ from its commonest colour. A blank pane (the white the web pane
+// paints until its engine is up, the plot's white until the chart's module
+// is loaded) is one colour.
 bool Drawn(const XConnection& x, xcb_window_t window, const Area& area) {
     xcb_connection_t* c = x.Get();
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
