@@ -5,6 +5,11 @@
 //     to its window titled NAME (a substring) being mapped, and to the
 //     program having drawn its first frame into it: damage (the X DAMAGE
 //     extension) covering the whole window.
+//   bench_probe complete NAME AREA [AREA...] -- PROGRAM [ARGS...]
+//     the same, and then the milliseconds to the window being visually
+//     complete: something drawn in each AREA (X,Y,WIDTH,HEIGHT in the
+//     window's pixels) and the whole window then unchanged for a second; the
+//     time is that of its last change.
 //   bench_probe pss SECONDS -- PROGRAM [ARGS...]
 //     prints the proportional set size (kB) summed over the program's whole
 //     process tree SECONDS after its start, with the count of processes and of
@@ -22,6 +27,7 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +49,11 @@ constexpr auto kStartupTimeout = std::chrono::seconds(60);
 constexpr auto kEndTimeout = std::chrono::seconds(5);
 // Damage as large as this part of the window counts as its first frame.
 constexpr double kFrameCoverage = 0.9;
+// A window unchanged for this long is taken to be complete.
+constexpr auto kQuietPeriod = std::chrono::seconds(1);
+// An area with at least this part of its pixels off its commonest colour has
+// something drawn in it: a line of text in a pane is some percent.
+constexpr double kDrawnShare = 0.01;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -204,7 +215,78 @@ private:
     xcb_connection_t* connection_;
 };
 
-int Startup(const std::string& name, char** argv) {
+// A rectangle of a window, in the window's own pixels.
+struct Area {
+    int16_t X = 0;
+    int16_t Y = 0;
+    uint16_t Width = 0;
+    uint16_t Height = 0;
+};
+
+// "X,Y,WIDTH,HEIGHT".
+Area ParseArea(const std::string& text) {
+    Area area;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &x, &y, &width, &height, &end) != 4 || x < 0 ||
+        y < 0 || width <= 0 || height <= 0) {
+        throw std::runtime_error("not an area X,Y,WIDTH,HEIGHT: " + text);
+    }
+    area.X = static_cast<int16_t>(x);
+    area.Y = static_cast<int16_t>(y);
+    area.Width = static_cast<uint16_t>(width);
+    area.Height = static_cast<uint16_t>(height);
+    return area;
+}
+
+// True once something is drawn in the area: kDrawnShare of its pixels or more
+// differ from its commonest colour. A blank pane (the white the web pane
+// paints until its engine is up, the plot's white until the chart's module
+// is loaded) is one colour.
+bool Drawn(const XConnection& x, xcb_window_t window, const Area& area) {
+    xcb_connection_t* c = x.Get();
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, area.X, area.Y,
+                                          area.Width, area.Height, ~0U),
+                            nullptr),
+        &std::free);
+    if (!image || image->depth < 24) {
+        return false;
+    }
+    // 24 and 32 bits deep both come as 32 bits a pixel.
+    const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get()));
+    const std::size_t count =
+        static_cast<std::size_t>(xcb_get_image_data_length(image.get())) / sizeof(uint32_t);
+    std::map<uint32_t, std::size_t> colours;
+    std::size_t commonest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        commonest = std::max(commonest, ++colours[pixels[i] & 0xFFFFFFU]);
+    }
+    return count > 0 && double(count - commonest) >= kDrawnShare * double(count);
+}
+
+// What a program's window showed when, in milliseconds after the start.
+struct Timeline {
+    double Mapped = -1;
+    double FirstFrame = -1;
+    double Complete = -1;
+};
+
+// Starts the program and watches the first window it maps whose title holds
+// `name`. Without `areas` the watch ends at the window's first frame; with
+// them, once every area has something drawn and the window then stays
+// unchanged for kQuietPeriod, which it reports as the time of its last change.
+//
+// Damage of a window includes what is drawn into its child windows (the
+// server reports it clipped to the window, child windows included), so the
+// web view's own window inside the table window counts for the table window.
+// Under a window manager the program's window is a grandchild of the root by
+// the time it is mapped, so each new top-level is watched for its own map.
+int Watch(const std::string& name, const std::vector<Area>& areas, char** argv) {
     const XConnection x;
     xcb_connection_t* c = x.Get();
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
@@ -213,8 +295,8 @@ int Startup(const std::string& name, char** argv) {
     }
     std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
     const xcb_window_t root = x.Root();
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
     const xcb_atom_t netWmName = x.Atom("_NET_WM_NAME");
     const xcb_atom_t utf8 = x.Atom("UTF8_STRING");
     x.Sync();
@@ -223,18 +305,43 @@ int Startup(const std::string& name, char** argv) {
     const pid_t program = Launch(argv);
 
     xcb_window_t target = XCB_WINDOW_NONE;
-    double mapped = -1;
-    double painted = -1;
+    Timeline timeline;
     double covered = 0;
+    Clock::time_point lastChange = start;
+    bool checkedSinceChange = false;
+    const auto fail = [&](const char* what) {
+        std::fprintf(stderr, "bench_probe: window \"%s\": %s\n", name.c_str(), what);
+        EndTree(program);
+        return 1;
+    };
     const Clock::time_point deadline = start + kStartupTimeout;
-    while (painted < 0) {
+    for (;;) {
+        if (timeline.FirstFrame >= 0 && areas.empty()) {
+            break;
+        }
+        if (timeline.FirstFrame >= 0 && !checkedSinceChange &&
+            Clock::now() - lastChange >= kQuietPeriod) {
+            checkedSinceChange = true;
+            bool complete = true;
+            for (const Area& area : areas) {
+                complete = complete && Drawn(x, target, area);
+            }
+            if (complete) {
+                timeline.Complete =
+                    std::chrono::duration<double, std::milli>(lastChange - start).count();
+                break;
+            }
+        }
         pollfd wait{xcb_get_file_descriptor(c), POLLIN, 0};
-        poll(&wait, 1, 100);
-        if (Clock::now() > deadline || waitpid(program, nullptr, WNOHANG) == program ||
-            xcb_connection_has_error(c) != 0) {
-            std::fprintf(stderr, "bench_probe: no painted window \"%s\"\n", name.c_str());
-            EndTree(program);
-            return 1;
+        poll(&wait, 1, 20);
+        if (Clock::now() > deadline) {
+            return fail(timeline.FirstFrame < 0 ? "no frame drawn" : "never complete");
+        }
+        if (waitpid(program, nullptr, WNOHANG) == program) {
+            return fail("the program ended");
+        }
+        if (xcb_connection_has_error(c) != 0) {
+            return fail("the X connection broke");
         }
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
             const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event,
@@ -245,6 +352,8 @@ int Startup(const std::string& name, char** argv) {
                 const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
                 xcb_damage_create(c, xcb_generate_id(c), created->window,
                                   XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(c, created->window, XCB_CW_EVENT_MASK, &mask);
                 xcb_flush(c);
             } else if (type == XCB_MAP_NOTIFY && target == XCB_WINDOW_NONE) {
                 const xcb_window_t window =
@@ -255,23 +364,38 @@ int Startup(const std::string& name, char** argv) {
                 }
                 if (title.find(name) != std::string::npos) {
                     target = window;
-                    mapped = MillisecondsSince(start);
+                    timeline.Mapped = MillisecondsSince(start);
+                    lastChange = Clock::now();
+                }
+            } else if ((type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY) &&
+                       target != XCB_WINDOW_NONE) {
+                // Both carry the window at the same place.
+                if (reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window == target) {
+                    return fail("unmapped before it was complete");
                 }
             } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
                 const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
                 if (damaged->drawable != target || target == XCB_WINDOW_NONE) {
                     continue;
                 }
+                lastChange = Clock::now();
+                checkedSinceChange = false;
+                if (timeline.FirstFrame >= 0) {
+                    continue;
+                }
                 covered += double(damaged->area.width) * damaged->area.height;
                 const double whole = double(damaged->geometry.width) * damaged->geometry.height;
                 if (covered >= kFrameCoverage * whole) {
-                    painted = MillisecondsSince(start);
-                    break;
+                    timeline.FirstFrame = MillisecondsSince(start);
                 }
             }
         }
     }
-    std::printf("%.3f\t%.3f\n", mapped, painted);
+    if (areas.empty()) {
+        std::printf("%.3f\t%.3f\n", timeline.Mapped, timeline.FirstFrame);
+    } else {
+        std::printf("%.3f\t%.3f\t%.3f\n", timeline.Mapped, timeline.FirstFrame, timeline.Complete);
+    }
     std::fflush(stdout);
     EndTree(program);
     return 0;
@@ -304,6 +428,7 @@ int Pss(double seconds, char** argv) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: bench_probe startup NAME -- PROGRAM [ARGS...]\n"
+                 "       bench_probe complete NAME AREA [AREA...] -- PROGRAM [ARGS...]\n"
                  "       bench_probe pss SECONDS -- PROGRAM [ARGS...]\n");
     return 2;
 }
@@ -311,17 +436,30 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5 || std::strcmp(argv[3], "--") != 0) {
+    int separator = 3;
+    while (separator < argc && std::strcmp(argv[separator], "--") != 0) {
+        ++separator;
+    }
+    if (separator + 1 >= argc) {
         return Usage();
     }
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
     const std::string mode = argv[1];
+    const std::vector<std::string> options(argv + 2, argv + separator);
+    char** const program = argv + separator + 1;
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     try {
-        if (mode == "startup") {
-            return Startup(argv[2], argv + 4);
+        if (mode == "startup" && options.size() == 1) {
+            return Watch(options[0], {}, program);
         }
-        if (mode == "pss") {
-            return Pss(std::atof(argv[2]), argv + 4);
+        if (mode == "complete" && options.size() >= 2) {
+            std::vector<Area> areas;
+            for (std::size_t i = 1; i < options.size(); ++i) {
+                areas.push_back(ParseArea(options[i]));
+            }
+            return Watch(options[0], areas, program);
+        }
+        if (mode == "pss" && options.size() == 1) {
+            return Pss(std::atof(options[0].c_str()), program);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_probe: %s\n", error.what());
