@@ -245,8 +245,12 @@ void Form::ApplyPosition() {
     if (frame_) {
         // Placed by its client area, which leaves nothing to what Qt may
         // still believe of the frame before the window is mapped.
-        setGeometry(
-            QRect(QPoint(ToPixels(left_) + frame_->left, ToPixels(top_) + frame_->top), size()));
+        const QPoint client(ToPixels(left_) + frame_->left, ToPixels(top_) + frame_->top);
+        if (testAttribute(Qt::WA_WState_Created) && client != geometry().topLeft()) {
+            requestedPlace_ = client;
+            placeRequested_.start();
+        }
+        setGeometry(QRect(client, size()));
     } else {
         move(ToPixels(left_), ToPixels(top_));
     }
@@ -338,8 +342,15 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::moveEvent(QMoveEvent* event) {
-    if (!applying_) {
-        const QPoint outer = pos();
+    // As with sizes: places reported from before the one asked for last.
+    const QPoint client = geometry().topLeft();
+    const bool stale = placeRequested_.isValid() && client != requestedPlace_ &&
+                       placeRequested_.elapsed() < kRequestSettles;
+    if (client == requestedPlace_) {
+        placeRequested_.invalidate();
+    }
+    if (!applying_ && !stale) {
+        const QPoint outer = frame_ ? client - QPoint(frame_->left, frame_->top) : pos();
         if (ToPixels(left_) != outer.x()) {
             left_ = ToTwips(outer.x());
         }

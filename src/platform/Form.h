@@ -106,9 +106,11 @@ private:
     bool leftIsClient_ = false, topIsClient_ = false;
     // The window manager's frame, asked for before the window is first mapped.
     std::optional<Margins> frame_;
-    // The client size last asked of the window manager, and since when.
+    // The client size and place last asked of the window manager, and since when.
     QSize requestedClient_;
     QElapsedTimer requested_;
+    QPoint requestedPlace_;
+    QElapsedTimer placeRequested_;
     // Covers client area that a frame thinner than the designed one uncovers.
     QWidget* beyondDesign_ = nullptr;
     int32_t backColor_;

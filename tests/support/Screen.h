@@ -4,6 +4,7 @@
 
 class QWidget;
 
-// What the window shows of `widget` now, as the window system has it: the
-// parts repainted after a change together with those kept from before.
+// What the window shows of `widget` once its repaints are done, as the window
+// system has it: the parts repainted after a change together with those kept
+// from before.
 QImage OnScreen(const QWidget& widget);
