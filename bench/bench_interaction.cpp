@@ -20,6 +20,7 @@
 #include "Stats.h"
 #include "platform/FatalError.h"
 #include "table/frm_PeriodicTable.h"
+#include "data/DataPaths.h"
 #include "table/mod_PeriodicTable.h"
 
 namespace {
@@ -136,7 +137,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_interaction: %s\n", error.what());
         return 1;
     }
-    mod_PeriodicTable module({folder.path().toStdString(), false, [](int) {}});
+    mod_PeriodicTable module({data::PortablePaths(folder.path().toStdString()), false, [](int) {}});
     module.Start();
     frm_PeriodicTable& table = module.PeriodicTable().Get();
     if (!QTest::qWaitForWindowExposed(&table)) {
