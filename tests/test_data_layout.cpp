@@ -119,7 +119,7 @@ void TestDataLayout::layoutChoice() {
         QCOMPARE(FromBytes(paths.Settings.File), bin + "/Data/settings.prn");
         QCOMPARE(FromBytes(paths.Settings.DefaultFile), bin + "/Data/settings.prn");
         QVERIFY(!paths.Settings.MakeFolder);
-        QCOMPARE(FromBytes(paths.ModuleFolder), bin);
+        QCOMPARE(FromBytes(data::ModuleFolder(bin.toStdString())), bin);
     } else {
         const QString share = dir.path() + "/share/periodic-table/Data";
         QCOMPARE(FromBytes(paths.ElementFile), share + "/Elements.prn");
@@ -127,9 +127,9 @@ void TestDataLayout::layoutChoice() {
                  QString("/home/u/.config/periodic-table/settings.prn"));
         QCOMPARE(FromBytes(paths.Settings.DefaultFile), share + "/settings.prn");
         QVERIFY(paths.Settings.MakeFolder);
-        QCOMPARE(FromBytes(paths.ModuleFolder), dir.path() + "/lib/periodic-table");
+        QCOMPARE(FromBytes(data::ModuleFolder(bin.toStdString())),
+                 dir.path() + "/lib/periodic-table");
     }
-    QCOMPARE(FromBytes(data::ModuleFolder(bin.toStdString())), FromBytes(paths.ModuleFolder));
 }
 
 void TestDataLayout::userConfigFolder_data() {

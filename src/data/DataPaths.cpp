@@ -40,7 +40,7 @@ std::string HomeFolder() {
 DataPaths PortablePaths(const std::string& programFolder) {
     const std::string data = programFolder + "/Data";
     const std::string settings = data + "/settings.prn";
-    return {data + "/Elements.prn", {settings, settings, false}, programFolder};
+    return {data + "/Elements.prn", {settings, settings, false}};
 }
 
 DataPaths FindDataPaths(const std::string& programFolder, const std::string& configFolder) {
@@ -49,8 +49,7 @@ DataPaths FindDataPaths(const std::string& programFolder, const std::string& con
     }
     const std::string data = Prefix(programFolder) + "/share/" + kProgramName + "/Data";
     return {data + "/Elements.prn",
-            {configFolder + "/" + kProgramName + "/settings.prn", data + "/settings.prn", true},
-            ModuleFolder(programFolder)};
+            {configFolder + "/" + kProgramName + "/settings.prn", data + "/settings.prn", true}};
 }
 
 std::string ModuleFolder(const std::string& programFolder) {

@@ -11,7 +11,6 @@ namespace data {
 struct DataPaths {
     std::string ElementFile;
     SettingsLocation Settings;
-    std::string ModuleFolder;  // holds periodic-chart.so and periodic-webview.so
 };
 
 // The portable layout: Data/ beside the executable, its settings file read
@@ -30,7 +29,8 @@ inline std::string SettingsFilePath(const std::string& programFolder) {
 // /periodic-table/settings.prn, read when it exists, else the shipped default.
 DataPaths FindDataPaths(const std::string& programFolder, const std::string& configFolder);
 
-// Where the modules of the program in `programFolder` lie.
+// Where the modules of the program in `programFolder` lie
+// (periodic-chart.so and periodic-webview.so), in the same layout.
 std::string ModuleFolder(const std::string& programFolder);
 
 // The folder that holds the running executable, links resolved. Throws

@@ -418,7 +418,7 @@ private:
         }
         // A file of CR line ends would otherwise read as one record.
         if (std::memchr(start, '\r', length) != nullptr) {
-            Fail(0, "有一个后面没有 LF 的 CR（CR without LF）：行尾应是 CR LF");
+            Fail(0, kLoneCarriageReturn);
         }
         return true;
     }

@@ -10,6 +10,10 @@ namespace data {
 // system's own text for the rest.
 std::string OsReason(int error);
 
+// Both files' lines end with CR LF; a CR alone would run lines together.
+inline constexpr char kLoneCarriageReturn[] =
+    "有一个后面没有 LF 的 CR（CR without LF）：行尾应是 CR LF";
+
 // Opens `path` for reading. Throws DataError (line 0) when it cannot, also
 // when it is no regular file after its links: a folder, which open() would
 // accept and read() then refuse, or a FIFO or device, which would block or

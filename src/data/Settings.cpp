@@ -299,7 +299,7 @@ void ReadSettingsFile(const std::string& path, Settings& settings) {
             lineText.remove_suffix(1);
         }
         if (lineText.find('\r') != std::string_view::npos) {
-            line.Fail("有一个后面没有 LF 的 CR（CR without LF）：行尾应是 CR LF");
+            line.Fail(kLoneCarriageReturn);
         }
         if (lineText.size() > kMaxLineLength) {
             line.Fail("太长，超过 1 KiB：" + Quoted(lineText));

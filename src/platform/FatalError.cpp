@@ -1,7 +1,7 @@
 #include "FatalError.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -22,24 +22,9 @@ bool HasScreenForDialogs() {
 // Whether the X server that `display` names answers. Qt's own attempt ends
 // the process with an abort when it does not.
 bool XServerAnswers(const char* display) {
-    // libxcb is what Qt's X platform uses anyway; taken from there rather
-    // than linked, the check costs no library at build time.
-    void* const xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (xcb == nullptr) {
-        return true;  // Qt then says what is missing
-    }
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    if (connect == nullptr || hasError == nullptr || disconnect == nullptr) {
-        return true;
-    }
-    void* const connection = connect(display, nullptr);
-    const bool answers = hasError(connection) == 0;
-    disconnect(connection);
+    xcb_connection_t* const connection = xcb_connect(display, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
     return answers;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,8 +24,6 @@ namespace {
 constexpr int kFallbackBorder = 3;
 constexpr int kFallbackTitle = 16;
 constexpr int kFallbackToolTitle = 15;
-// How long a size asked of the window manager may take to come back.
-constexpr qint64 kRequestSettles = 500;
 
 // The offscreen platform makes up a 2-pixel frame of its own once a window is
 // shown; taking it would change the outer size between before and after show.
@@ -105,6 +102,10 @@ Form::Margins Form::NonClient() const {
                     outer.right() - inner.right(), outer.bottom() - inner.bottom()};
         }
     }
+    return DesignedFrame();
+}
+
+Form::Margins Form::DesignedFrame() const {
     const int title = border_ == Border::FixedToolWindow ? kFallbackToolTitle : kFallbackTitle;
     return {kFallbackBorder, kFallbackBorder + title, kFallbackBorder, kFallbackBorder};
 }
@@ -203,8 +204,7 @@ void Form::ApplySize() {
     }
     applying_ = false;
     if (frame_ && testAttribute(Qt::WA_WState_Created) && before != client) {
-        requestedClient_ = client;
-        requested_.start();
+        sizeRequest_.Ask(client);
     }
     CoverBeyondDesign(client);
 }
@@ -216,12 +216,12 @@ void Form::CoverBeyondDesign(const QSize& client) {
     // stays in the window's colour, as the design has it.
     QSize designed = client;
     if (frame_ && border_ != Border::Sizable) {
-        const int title = border_ == Border::FixedToolWindow ? kFallbackToolTitle : kFallbackTitle;
+        const Margins frame = DesignedFrame();
         if (!widthIsClient_) {
-            designed.setWidth(std::max(1, ToPixels(width_) - 2 * kFallbackBorder));
+            designed.setWidth(std::max(1, ToPixels(width_) - frame.left - frame.right));
         }
         if (!heightIsClient_) {
-            designed.setHeight(std::max(1, ToPixels(height_) - 2 * kFallbackBorder - title));
+            designed.setHeight(std::max(1, ToPixels(height_) - frame.top - frame.bottom));
         }
     }
     const QRegion beyond = QRegion(QRect(QPoint(), client)) - QRegion(QRect(QPoint(), designed));
@@ -247,8 +247,7 @@ void Form::ApplyPosition() {
         // still believe of the frame before the window is mapped.
         const QPoint client(ToPixels(left_) + frame_->left, ToPixels(top_) + frame_->top);
         if (testAttribute(Qt::WA_WState_Created) && client != geometry().topLeft()) {
-            requestedPlace_ = client;
-            placeRequested_.start();
+            placeRequest_.Ask(client);
         }
         setGeometry(QRect(client, size()));
     } else {
@@ -314,14 +313,7 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
-    // Until the size asked for last comes back, the window manager may still
-    // report sizes from before it; those are not the user's doing.
-    const bool stale = requested_.isValid() && size() != requestedClient_ &&
-                       requested_.elapsed() < kRequestSettles;
-    if (size() == requestedClient_) {
-        requested_.invalidate();
-    }
-    if (!applying_ && !stale) {
+    if (!sizeRequest_.Stale(size()) && !applying_) {
         // Resized by the user or the window manager: the outer size follows,
         // unless the twips already held round to this very size.
         const Margins frame = NonClient();
@@ -342,14 +334,8 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::moveEvent(QMoveEvent* event) {
-    // As with sizes: places reported from before the one asked for last.
     const QPoint client = geometry().topLeft();
-    const bool stale = placeRequested_.isValid() && client != requestedPlace_ &&
-                       placeRequested_.elapsed() < kRequestSettles;
-    if (client == requestedPlace_) {
-        placeRequested_.invalidate();
-    }
-    if (!applying_ && !stale) {
+    if (!placeRequest_.Stale(client) && !applying_) {
         const QPoint outer = frame_ ? client - QPoint(frame_->left, frame_->top) : pos();
         if (ToPixels(left_) != outer.x()) {
             left_ = ToTwips(outer.x());

@@ -90,6 +90,8 @@ private:
         int left, top, right, bottom;
     };
     Margins NonClient() const;
+    // The frame the forms were laid out for, standing in where none is known.
+    Margins DesignedFrame() const;
     void TakeWindowManagerFrame();
     void ApplySize();
     void ApplyPosition();
@@ -106,11 +108,30 @@ private:
     bool leftIsClient_ = false, topIsClient_ = false;
     // The window manager's frame, asked for before the window is first mapped.
     std::optional<Margins> frame_;
-    // The client size and place last asked of the window manager, and since when.
-    QSize requestedClient_;
-    QElapsedTimer requested_;
-    QPoint requestedPlace_;
-    QElapsedTimer placeRequested_;
+    // A size or place asked of the window manager. Until it comes back, the
+    // manager may still report ones from before it, which are not the user's.
+    template <typename Value>
+    class Request {
+    public:
+        void Ask(const Value& value) {
+            asked_ = value;
+            since_.start();
+        }
+        // Whether `reported` is one from before; the answer ends the wait.
+        bool Stale(const Value& reported) {
+            if (reported == asked_) {
+                since_.invalidate();
+            }
+            return since_.isValid() && since_.elapsed() < kSettleMilliseconds;
+        }
+
+    private:
+        static constexpr qint64 kSettleMilliseconds = 500;
+        Value asked_{};
+        QElapsedTimer since_;
+    };
+    Request<QSize> sizeRequest_;
+    Request<QPoint> placeRequest_;
     // Covers client area that a frame thinner than the designed one uncovers.
     QWidget* beyondDesign_ = nullptr;
     int32_t backColor_;

@@ -134,10 +134,15 @@ void WebPane::mouseReleaseEvent(QMouseEvent* event) {
 
 void WebPane::StartEngine() {
     // The pane shows one small still page, which the engine's software
-    // compositor draws as well; its GPU compositor's start races with the
-    // page's first frame and, on some machines, logs a failed command buffer.
+    // compositor draws as well; with its GPU compositor the engine at times
+    // logs a failed command buffer at start (seen with software OpenGL).
+    // The engine reads the flags once; a pane made again adds nothing.
+    constexpr char kSoftwareCompositing[] = "--disable-gpu-compositing";
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.append(" --disable-gpu-compositing").trimmed());
+    if (!flags.contains(kSoftwareCompositing)) {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                flags.append(' ').append(kSoftwareCompositing).trimmed());
+    }
     // Without OpenGL or without the view's module the pane stays blank; the
     // rest of the window works.
     if (!ShareGraphicsContext()) {
