@@ -1,5 +1,7 @@
 #include "ChartFill.h"
 
+#include <QString>
+
 #include <cmath>
 
 #include "data/ElementFile.h"
@@ -32,6 +34,14 @@ float ChartedValue(const data::ElementRecord& record, int16_t chartProperty) {
     }
 }
 
+namespace {
+
+// What a value of ChartProperty charts, as the value axis names it.
+struct ChartedQuantity {
+    QString Name;
+    QString Unit;  // empty for a pure number
+};
+
 ChartedQuantity ChartedQuantityOf(int16_t chartProperty) {
     switch (chartProperty) {
         case 0:
@@ -57,6 +67,8 @@ ChartedQuantity ChartedQuantityOf(int16_t chartProperty) {
             return {};
     }
 }
+
+}  // namespace
 
 void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
                const std::function<void()>& eachRecord) {

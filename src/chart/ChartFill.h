@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -14,13 +13,6 @@ class ChartControl;
 // The record field that each value of ChartProperty charts, 0 to 8. Note the
 // order: 1 is the melting point and 2 the boiling point.
 float ChartedValue(const data::ElementRecord& record, int16_t chartProperty);
-
-// What a value of ChartProperty charts, as the value axis names it.
-struct ChartedQuantity {
-    QString Name;
-    QString Unit;  // empty for a pure number
-};
-ChartedQuantity ChartedQuantityOf(int16_t chartProperty);
 
 // Refills `chart` from one full scan of the element file: one series under
 // the property's name and unit, row n holding the charted property of atomic

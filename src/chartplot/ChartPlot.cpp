@@ -364,7 +364,7 @@ QByteArray Plot::Svg(const QRect& source, const QString& title) {
                                     .toUtf8();
     static const QRegularExpression inMillimetres(
         QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
-    const QRegularExpressionMatch size = inMillimetres.match(QString::fromUtf8(svg.left(1000)));
+    const QRegularExpressionMatch size = inMillimetres.match(QString::fromLatin1(svg.left(1000)));
     if (size.hasMatch()) {
         svg.replace(size.capturedStart(), size.capturedLength(), inPixels);
     }

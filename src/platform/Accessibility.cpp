@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include "ChartControl.h"
 #include "Containers.h"
 #include "Form.h"
 #include "Image.h"
@@ -158,6 +159,9 @@ QAccessibleInterface* CreateInterface(const QString& /*className*/, QObject* obj
     }
     if (auto* box = dynamic_cast<PictureBox*>(object)) {
         return new PictureBoxAccessible(box);
+    }
+    if (auto* chart = dynamic_cast<ChartControl*>(object)) {
+        return new ControlAccessible(chart, QAccessible::Chart);
     }
     if (auto* frame = dynamic_cast<Frame*>(object)) {
         return new ControlAccessible(frame, QAccessible::Grouping);

@@ -1,7 +1,5 @@
 #include "ChartControl.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -14,7 +12,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
@@ -72,13 +69,6 @@ QString FormatValue(double value, int significantDigits) {
         plain.chop(1);
     }
     return plain;
-}
-
-// Assistive technology sees the control as a chart; its name and description
-// are the widget's accessible name and description.
-QAccessibleInterface* ChartAccessible(const QString&, QObject* object) {
-    auto* chart = dynamic_cast<ChartControl*>(object);
-    return chart == nullptr ? nullptr : new QAccessibleWidget(chart, QAccessible::Chart);
 }
 
 const QString kPictureTitle = QStringLiteral("保存图像");
@@ -347,13 +337,17 @@ int ChartControl::Impl::MarkedRow() const {
 
 void ChartControl::Impl::PointerAt(std::optional<double> x, const QPoint& globalPos) {
     // Between two rows the nearer one is meant, with a value or without.
-    pointerRow_ = x ? std::clamp(static_cast<int>(std::lround(*x)), 1, RowCount()) : 0;
+    const int row = x ? std::clamp(static_cast<int>(std::lround(*x)), 1, RowCount()) : 0;
+    const bool moved = row != pointerRow_;
+    pointerRow_ = row;
     if (pointerRow_ != 0) {
         ShowToolTip(pointerRow_, globalPos);
     } else {
         QToolTip::hideText();
     }
-    UpdateMark();
+    if (moved) {
+        UpdateMark();
+    }
 }
 
 void ChartControl::Impl::MoveKeyRow(int key) {
@@ -452,8 +446,6 @@ void ChartControl::Impl::Redraw() {
 
 ChartControl::ChartControl(QWidget* parent, int16_t index)
     : Control<QWidget>(parent, index), impl_(std::make_unique<Impl>(this)) {
-    static const bool accessibleAsChart = (QAccessible::installFactory(&ChartAccessible), true);
-    Q_UNUSED(accessibleAsChart);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(impl_->ValueTitle());
 }
@@ -665,9 +657,10 @@ void ChartControl::contextMenuEvent(QContextMenuEvent* event) {
         ->setEnabled(hasData);
     menu->addAction(QStringLiteral("复制数据"), this,
                     [this] {
+                        const TextTable table = impl_->Data();
                         auto* mime = new QMimeData;
-                        mime->setText(DataText());
-                        mime->setData(QStringLiteral("text/csv"), CsvText(impl_->Data()));
+                        mime->setText(TabText(table));
+                        mime->setData(QStringLiteral("text/csv"), CsvText(table));
                         QApplication::clipboard()->setMimeData(mime);
                     })
         ->setEnabled(hasData);

@@ -79,7 +79,7 @@ void PictureBox::showEvent(QShowEvent* event) {
         return;
     }
     for (QWidget* child : findChildren<QWidget*>()) {
-        if ((child->focusPolicy() & Qt::TabFocus) != 0 && child->isVisibleTo(this)) {
+        if (keyboard::IsTabStop(*child) && child->isVisibleTo(this)) {
             focusBefore_ = focus;
             child->setFocus(Qt::OtherFocusReason);
             return;

@@ -58,8 +58,13 @@ std::optional<Distance> DistanceFor(int key, QPoint offset) {
 }
 
 bool TakesTab(const QWidget& control) {
-    return (control.focusPolicy() & Qt::TabFocus) != 0 && control.isVisible() &&
-           control.isEnabled();
+    return keyboard::IsTabStop(control) && control.isVisible() && control.isEnabled();
+}
+
+// The control a click at the centre of `control` reaches.
+QWidget* InFrontOf(const QWidget& control) {
+    const QWidget* window = control.window();
+    return window->childAt(control.mapTo(window, control.rect().center()));
 }
 
 }  // namespace
@@ -72,7 +77,7 @@ void CloseOnEscape(Form& form) {
 void OrderTabStopsByPlace(QWidget& window) {
     std::vector<QWidget*> stops;
     for (QWidget* child : window.findChildren<QWidget*>()) {
-        if ((child->focusPolicy() & Qt::TabFocus) != 0) {
+        if (keyboard::IsTabStop(*child)) {
             stops.push_back(child);
         }
     }
@@ -87,6 +92,10 @@ void OrderTabStopsByPlace(QWidget& window) {
 }
 
 namespace keyboard {
+
+bool IsTabStop(const QWidget& control) {
+    return (control.focusPolicy() & Qt::TabFocus) != 0;
+}
 
 void DrawFocusFrame(QPainter& painter, const QRect& area) {
     QPen pen(Qt::black);
@@ -112,8 +121,7 @@ void HandOnActivation(const QWidget& closed) {
 }
 
 bool Covered(const QWidget& control) {
-    const QWidget* window = control.window();
-    const QWidget* front = window->childAt(control.mapTo(window, control.rect().center()));
+    const QWidget* front = InFrontOf(control);
     if (front == nullptr || front == &control || control.isAncestorOf(front)) {
         return false;
     }
@@ -126,8 +134,7 @@ void ClickAsPointer(QWidget& control) {
     if (auto* self = dynamic_cast<PointerEvents*>(&control)) {
         self->RaiseMouseMove();
     }
-    QWidget* window = control.window();
-    QWidget* front = window->childAt(control.mapTo(window, control.rect().center()));
+    QWidget* front = InFrontOf(control);
     if (front != nullptr && front->isEnabled()) {
         if (auto* target = dynamic_cast<PointerEvents*>(front)) {
             target->RaiseClick();

@@ -18,6 +18,9 @@ void OrderTabStopsByPlace(QWidget& window);
 // What the controls do with keys.
 namespace keyboard {
 
+// Whether Tab stops at the control.
+bool IsTabStop(const QWidget& control);
+
 // The keyboard stays with the program: a form closed while it had the
 // activation (or when none has it) hands it to another shown form.
 void HandOnActivation(const QWidget& closed);

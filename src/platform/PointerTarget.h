@@ -40,7 +40,7 @@ public:
     }
 
     void SetTabStop(bool tabStop) { Base::setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus); }
-    bool TabStop() const { return (Base::focusPolicy() & Qt::TabFocus) != 0; }
+    bool TabStop() const { return keyboard::IsTabStop(*this); }
 
     // Escape clicks the control while it is shown.
     void SetCancel() {
@@ -50,7 +50,7 @@ public:
     // The key clicks the control anywhere in its window, shown or not. The
     // tool tip stays as it is; assistive technology reads the key.
     void SetShortcut(const QKeySequence& keys) {
-        Base::setAccessibleDescription(keys.toString(QKeySequence::NativeText));
+        this->SetAccessibleDescription(keys.toString(QKeySequence::NativeText));
         auto* shortcut = new QShortcut(keys, Base::window());
         QObject::connect(shortcut, &QShortcut::activated, this, [this] { RaiseClick(); });
     }

@@ -3,6 +3,7 @@
 // value and unit of each of its texts.
 #include <QStringList>
 
+#include "PhaseColors.h"
 #include "data/NumberText.h"
 #include "frm_PeriodicTable.h"
 #include "mod_PeriodicTable.h"
@@ -12,13 +13,13 @@ namespace {
 // The phase as the cell's colour shows it (the colours start-up gives).
 QString PhaseText(int32_t phaseColor) {
     switch (phaseColor) {
-        case 0x000000:
+        case kPhaseSolid:
             return QStringLiteral("固态");
-        case 0x0000FF:
+        case kPhaseGas:
             return QStringLiteral("气态");
-        case 0xFF0000:
+        case kPhaseLiquid:
             return QStringLiteral("液态");
-        case 0x0080FF:
+        case kPhaseSynthetic:
             return QStringLiteral("人工合成");
         default:
             return {};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "PhaseColors.h"
 #include "chart/frm_Chart.h"
 #include "data/DataError.h"
 #include "data/ElementFile.h"
@@ -92,9 +93,6 @@ constexpr std::array<ButtonPair, 14> kToolbar{{
 }};
 
 constexpr int32_t kStepLineColor = 0x00800000;
-constexpr int32_t kPhaseGas = 0x0000FF;
-constexpr int32_t kPhaseLiquid = 0xFF0000;
-constexpr int32_t kPhaseSynthetic = 0x0080FF;
 
 }  // namespace
 
