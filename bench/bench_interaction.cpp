@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "Stats.h"
+#include "data/DataPaths.h"
 #include "platform/FatalError.h"
 #include "table/frm_PeriodicTable.h"
-#include "data/DataPaths.h"
 #include "table/mod_PeriodicTable.h"
 
 namespace {
@@ -126,7 +126,8 @@ int16_t CellOfRun(int run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!platform::PrepareApplication()) {
+    const platform::ApplicationPreparation preparation;
+    if (!preparation.Ready()) {
         return 2;
     }
     platform::Application app(argc, argv);

@@ -15,7 +15,8 @@
 
 int main(int argc, char** argv) {
     platform::QuietenToolkitOutput();
-    if (!platform::PrepareApplication()) {
+    const platform::ApplicationPreparation preparation;
+    if (!preparation.Ready()) {
         return 2;
     }
     platform::Application app(argc, argv);

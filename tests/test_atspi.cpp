@@ -102,8 +102,8 @@ public:
 
         display_.setProcessChannelMode(QProcess::SeparateChannels);
         display_.setStandardErrorFile(QProcess::nullDevice());
-        display_.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        display_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
+                                "tcp", "-noreset"});
         const QString number = FirstLine(display_);
         if (number.isEmpty()) {
             error_ = "Xvfb did not start";

@@ -21,6 +21,7 @@
 #include "platform/FatalError.h"
 #include "support/DataFolder.h"
 #include "support/ProgramRun.h"
+#include "support/XDisplay.h"
 #include "table/mod_PeriodicTable.h"
 
 namespace {
@@ -556,19 +557,12 @@ void Xdotool(const QProcessEnvironment& environment, const QStringList& argument
 // The built program with its web engine up, ended by its exit button: status
 // 0, and in the sanitizer build no report.
 void FaultsTest::cleanExitWithTheWebEngine() {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
-        QStandardPaths::findExecutable("xdotool").isEmpty()) {
-        QSKIP("needs Xvfb and xdotool (scripts/setup installs them)");
+    if (!XDisplay::Missing().isEmpty()) {
+        QSKIP(qPrintable("needs " + XDisplay::Missing() + " (scripts/setup installs them)"));
     }
-    QProcess server;
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    QVERIFY(server.waitForStarted());
-    QVERIFY(server.waitForReadyRead(10000));
-    const QString display = ":" + QString::fromLatin1(server.readAllStandardOutput()).trimmed();
-    const auto stopServer = qScopeGuard([&server] {
-        server.kill();
-        server.waitForFinished();
-    });
+    const XDisplay server;
+    QVERIFY(server.Started());
+    const QString display = server.Name();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");

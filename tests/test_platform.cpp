@@ -1,10 +1,13 @@
 // The platform layer the forms are written against, driven offscreen.
 
+#include <xcb/xcb.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +31,7 @@
 #include "platform/WebPane.h"
 #include "support/MessageBoxAnswer.h"
 #include "support/TestColors.h"
+#include "support/XDisplay.h"
 
 using platform::ActivationTracker;
 using platform::ControlArray;
@@ -234,6 +238,8 @@ private slots:
 
     void fatalError_data();
     void fatalError();
+
+    void displayCheckLeavesTheServerReady();
 };
 
 void TestPlatform::twipsReadBack_data() {
@@ -928,6 +934,35 @@ void TestPlatform::fatalError() {
     QVERIFY2(errors.contains(message), qPrintable(errors));
 }
 
+// An X server with no other client resets when the check's connection leaves,
+// and refuses whoever comes next: Qt's own connection, made right after.
+void TestPlatform::displayCheckLeavesTheServerReady() {
+    if (!XDisplay::Missing().isEmpty()) {
+        QSKIP(qPrintable("needs " + XDisplay::Missing() + " (scripts/setup installs them)"));
+    }
+    const XDisplay display(XDisplay::LastClient::Resets);
+    QVERIFY(display.Started());
+    const QByteArray name = display.Name().toLatin1();
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray previousDisplay = qgetenv("DISPLAY");
+    const auto restore = qScopeGuard([&] {
+        qputenv("QT_QPA_PLATFORM", platform);
+        qputenv("DISPLAY", previousDisplay);
+    });
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", name);
+
+    const platform::ApplicationPreparation preparation;
+    QVERIFY(preparation.Ready());
+    // Each reset is a short window; enough connections in a row find one.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        xcb_connection_t* const connection = xcb_connect(name.constData(), nullptr);
+        const int error = xcb_connection_has_error(connection);
+        xcb_disconnect(connection);
+        QVERIFY2(error == 0, qPrintable(QStringLiteral("connection %1 refused").arg(attempt)));
+    }
+}
+
 namespace {
 
 // Runs in the child process of TestPlatform::fatalError.
@@ -959,7 +994,8 @@ int main(int argc, char** argv) {
     if (!fatalCase.isEmpty()) {
         return RunFatalCase(fatalCase, argc, argv);
     }
-    if (!platform::PrepareApplication()) {
+    const platform::ApplicationPreparation preparation;
+    if (!preparation.Ready()) {
         return 1;
     }
     platform::Application app(argc, argv);

@@ -11,6 +11,7 @@
 #include "support/ProgramRun.h"
 #include "support/TestColors.h"
 #include "support/TestProgram.h"
+#include "support/XDisplay.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
@@ -221,16 +222,13 @@ void StartupTest::programEndsWithMessageOnBadData() {
 }
 
 void StartupTest::programComesUpWithShippedData() {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
-    if (xvfb.isEmpty() || xdotool.isEmpty()) {
-        QSKIP("needs Xvfb and xdotool (scripts/setup installs them)");
+    if (!XDisplay::Missing().isEmpty()) {
+        QSKIP(qPrintable("needs " + XDisplay::Missing() + " (scripts/setup installs them)"));
     }
-    QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    QVERIFY(server.waitForStarted());
-    QVERIFY(server.waitForReadyRead(10000));
-    const QString display = ":" + QString::fromLatin1(server.readAllStandardOutput()).trimmed();
+    const XDisplay server;
+    QVERIFY(server.Started());
+    const QString display = server.Name();
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
@@ -255,8 +253,6 @@ void StartupTest::programComesUpWithShippedData() {
     }
     program.kill();
     program.waitForFinished();
-    server.kill();
-    server.waitForFinished();
     QVERIFY(found);
 }
 

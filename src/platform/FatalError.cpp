@@ -19,15 +19,6 @@ bool HasScreenForDialogs() {
            name != QLatin1String("minimal");
 }
 
-// Whether the X server that `display` names answers. Qt's own attempt ends
-// the process with an abort when it does not.
-bool XServerAnswers(const char* display) {
-    xcb_connection_t* const connection = xcb_connect(display, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 }  // namespace
 
 void ReportFatalError(const char* message) {
@@ -63,7 +54,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-bool PrepareApplication() {
+ApplicationPreparation::ApplicationPreparation() {
     const bool platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     const bool hasDisplay =
         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -72,26 +63,38 @@ bool PrepareApplication() {
                      "元素周期表: 没有可用的显示器 (DISPLAY 未设置)。\n"
                      "No display found. To run without a screen, use Xvfb:\n"
                      "    xvfb-run -a scripts/run\n");
-        return false;
+        return;
     }
     // Under Wayland the X server is not the one Qt takes.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool usesX = platform.isEmpty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
                                           : platform.startsWith("xcb");
     const QByteArray display = qgetenv("DISPLAY");
-    if (usesX && !display.isEmpty() && !XServerAnswers(display.constData())) {
-        std::fprintf(stderr,
-                     "元素周期表: 无法连接显示器 %s (DISPLAY)。\n"
-                     "Cannot connect to display %s. To run without a screen, use Xvfb:\n"
-                     "    xvfb-run -a scripts/run\n",
-                     display.constData(), display.constData());
-        return false;
+    if (usesX && !display.isEmpty()) {
+        // Qt's own attempt ends the process with an abort when the server
+        // does not answer. The connection stays open: an X server whose last
+        // client leaves resets, and refuses the next one while it does.
+        xServer_ = xcb_connect(display.constData(), nullptr);
+        if (xcb_connection_has_error(xServer_) != 0) {
+            std::fprintf(stderr,
+                         "元素周期表: 无法连接显示器 %s (DISPLAY)。\n"
+                         "Cannot connect to display %s. To run without a screen, use Xvfb:\n"
+                         "    xvfb-run -a scripts/run\n",
+                         display.constData(), display.constData());
+            return;
+        }
     }
     if (geteuid() == 0) {
         // The web engine's sandbox refuses to start as root.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
-    return true;
+    ready_ = true;
+}
+
+ApplicationPreparation::~ApplicationPreparation() {
+    if (xServer_ != nullptr) {
+        xcb_disconnect(xServer_);
+    }
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <exception>
 
+struct xcb_connection_t;
+
 namespace platform {
 
 // The one place that reports a run-time error: it writes the message to
@@ -20,8 +22,22 @@ public:
 };
 
 // What has to happen before the application object exists: the web engine's
-// sandbox off when run as root. Returns false, after saying how to run under
-// Xvfb, when there is no display to open a window on.
-bool PrepareApplication();
+// sandbox off when run as root, and a look at the display. Keep it until the
+// application object has gone.
+class ApplicationPreparation {
+public:
+    ApplicationPreparation();
+    ~ApplicationPreparation();
+    ApplicationPreparation(const ApplicationPreparation&) = delete;
+    ApplicationPreparation& operator=(const ApplicationPreparation&) = delete;
+
+    // False, after saying how to run under Xvfb, when there is no display to
+    // open a window on.
+    bool Ready() const { return ready_; }
+
+private:
+    xcb_connection_t* xServer_ = nullptr;  // the X server that answered, if any
+    bool ready_ = false;
+};
 
 }  // namespace platform

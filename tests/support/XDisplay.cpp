@@ -22,10 +22,13 @@ QString XDisplay::Missing() {
     return missing.join(QStringLiteral(" and "));
 }
 
-XDisplay::XDisplay() {
+XDisplay::XDisplay(LastClient lastClient) {
     // The server writes its display number once it accepts clients.
-    server_.start(QStringLiteral("Xvfb"),
-                  {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    QStringList arguments{"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+    if (lastClient == LastClient::Stays) {
+        arguments << "-noreset";
+    }
+    server_.start(QStringLiteral("Xvfb"), arguments);
     if (server_.waitForStarted() && server_.waitForReadyRead(10000)) {
         name_ = ":" + QString::fromLatin1(server_.readAllStandardOutput()).trimmed();
     }

@@ -12,7 +12,12 @@ public:
     // Empty when Xvfb and xdotool are both there, else what is missing.
     static QString Missing();
 
-    XDisplay();
+    // What the server does when its last client leaves. A test's own server
+    // stays up: a reset after one of the test's short xdotool connections
+    // would refuse the program's first connection.
+    enum class LastClient { Stays, Resets };
+
+    explicit XDisplay(LastClient lastClient = LastClient::Stays);
     ~XDisplay();
 
     bool Started() const { return !name_.isEmpty(); }
