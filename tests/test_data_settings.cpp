@@ -51,8 +51,6 @@ private slots:
     void read_data();
     void read();
     void readMissingFile();
-    void readLargeFile_data();
-    void readLargeFile();
     void readOnlyRegularFiles_data();
     void readOnlyRegularFiles();
     void write_data();
@@ -142,6 +140,14 @@ void TestDataSettings::read_data() {
     QTest::newRow("line over 1 KiB")
         << QByteArray("0\tChartWindows\r\n" + QByteArray(1100, '1') + "\tElementGroup\r\n") << 11.0f
         << 22.0f << 3 << 4 << 2;
+    // Large files end in a short message naming the line, and are never read whole.
+    QTest::newRow("a 10 MB value")
+        << QByteArray(QByteArray(10 * 1024 * 1024, '7') + "\tAtomicRadius\r\n") << 11.0f << 22.0f
+        << 3 << 4 << 1;
+    QTest::newRow("70 KiB of good lines") << QByteArray("0\tChartWindows\r\n").repeated(4500)
+                                          << 11.0f << 22.0f << 3 << 4 << 64 * 1024 / 16 + 1;
+    QTest::newRow("just under 64 KiB")
+        << QByteArray("0\tChartWindows\r\n").repeated(4000) << 11.0f << 22.0f << 0 << 4 << -1;
 }
 
 void TestDataSettings::read() {
@@ -167,6 +173,8 @@ void TestDataSettings::read() {
         const QString message = QString::fromUtf8(error.what());
         QVERIFY2(message.contains(path), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("第 %1 行").arg(errorLine)), qPrintable(message));
+        // The value is quoted short, however long it is.
+        QVERIFY2(std::strlen(error.what()) < 300 + std::size_t(path.toUtf8().size()), error.what());
     }
     // Exact equality: the colours must name their palette entry.
     QVERIFY(settings.AtomicRadiusColor == atomicRadiusColor);
@@ -186,35 +194,6 @@ void TestDataSettings::readMissingFile() {
     } catch (const DataError& error) {
         QCOMPARE(error.File(), path);
         QCOMPARE(error.Line(), 0L);
-    }
-}
-
-void TestDataSettings::readLargeFile_data() {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<int>("errorLine");
-    QTest::newRow("a 10 MB value")
-        << QByteArray(QByteArray(10 * 1024 * 1024, '7') + "\tAtomicRadius\r\n") << 1;
-    QTest::newRow("70 KiB of good lines")
-        << QByteArray("0\tChartWindows\r\n").repeated(4500) << 64 * 1024 / 16 + 1;
-    QTest::newRow("just under 64 KiB") << QByteArray("0\tChartWindows\r\n").repeated(4000) << -1;
-}
-
-// Large files end in a short message naming the line, and are never read whole.
-void TestDataSettings::readLargeFile() {
-    QFETCH(QByteArray, content);
-    QFETCH(int, errorLine);
-    const QTemporaryDir dir;
-    const QString path = SettingsPath(dir);
-    WriteBytes(path, content);
-    Settings settings = kBefore;
-    try {
-        data::ReadSettingsFile(path.toStdString(), settings);
-        QCOMPARE(errorLine, -1);
-        QCOMPARE(int(settings.ChartWindowMode), 0);
-    } catch (const DataError& error) {
-        QCOMPARE(error.Line(), long(errorLine));
-        QVERIFY2(std::strlen(error.what()) < 300 + std::size_t(path.size()), error.what());
-        QCOMPARE(int(settings.ChartWindowMode), int(kBefore.ChartWindowMode));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cmath>
 
 #include "data/ElementFile.h"
@@ -9,72 +10,52 @@
 #include "platform/ChartControl.h"
 #include "table/mod_PeriodicTable.h"
 
-float ChartedValue(const data::ElementRecord& record, int16_t chartProperty) {
-    switch (chartProperty) {
-        case 0:
-            return record.AtomicWeight;
-        case 1:
-            return record.MeltingPoint;
-        case 2:
-            return record.BoilingPoint;
-        case 3:
-            return record.Density;
-        case 4:
-            return record.AtomicRadius;
-        case 5:
-            return record.CovalentRadius;
-        case 6:
-            return record.ElectronAffinity;
-        case 7:
-            return record.EnthalpyOfFusion;
-        case 8:
-            return record.EnthalpyOfVaporisation;
-        default:
-            return std::nanf("");
-    }
-}
-
 namespace {
 
-// What a value of ChartProperty charts, as the value axis names it.
+// What a value of ChartProperty charts: the record's field, and its name and
+// unit as the value axis gives them.
 struct ChartedQuantity {
-    QString Name;
-    QString Unit;  // empty for a pure number
+    float data::ElementRecord::*Field;
+    const char* Name;
+    const char* Unit;  // empty for a pure number
 };
 
-ChartedQuantity ChartedQuantityOf(int16_t chartProperty) {
-    switch (chartProperty) {
-        case 0:
-            // A relative atomic mass: a pure number.
-            return {QStringLiteral("原子量"), QString()};
-        case 1:
-            return {QStringLiteral("熔点"), QStringLiteral("K")};
-        case 2:
-            return {QStringLiteral("沸点"), QStringLiteral("K")};
-        case 3:
-            return {QStringLiteral("密度"), QStringLiteral("g/cm³")};
-        case 4:
-            return {QStringLiteral("原子半径"), QStringLiteral("Å")};
-        case 5:
-            return {QStringLiteral("共价半径"), QStringLiteral("Å")};
-        case 6:
-            return {QStringLiteral("电子亲和能"), QStringLiteral("kJ/mol")};
-        case 7:
-            return {QStringLiteral("熔化焓"), QStringLiteral("kJ/mol")};
-        case 8:
-            return {QStringLiteral("汽化焓"), QStringLiteral("kJ/mol")};
-        default:
-            return {};
+constexpr std::array<ChartedQuantity, 9> kChartedQuantities{{
+    // A relative atomic mass: a pure number.
+    {&data::ElementRecord::AtomicWeight, "原子量", ""},
+    {&data::ElementRecord::MeltingPoint, "熔点", "K"},
+    {&data::ElementRecord::BoilingPoint, "沸点", "K"},
+    {&data::ElementRecord::Density, "密度", "g/cm³"},
+    {&data::ElementRecord::AtomicRadius, "原子半径", "Å"},
+    {&data::ElementRecord::CovalentRadius, "共价半径", "Å"},
+    {&data::ElementRecord::ElectronAffinity, "电子亲和能", "kJ/mol"},
+    {&data::ElementRecord::EnthalpyOfFusion, "熔化焓", "kJ/mol"},
+    {&data::ElementRecord::EnthalpyOfVaporisation, "汽化焓", "kJ/mol"},
+}};
+
+const ChartedQuantity* ChartedQuantityOf(int16_t chartProperty) {
+    if (chartProperty < 0 || chartProperty >= int16_t(kChartedQuantities.size())) {
+        return nullptr;
     }
+    return &kChartedQuantities[chartProperty];
 }
 
 }  // namespace
 
+float ChartedValue(const data::ElementRecord& record, int16_t chartProperty) {
+    const ChartedQuantity* const quantity = ChartedQuantityOf(chartProperty);
+    return quantity != nullptr ? record.*(quantity->Field) : std::nanf("");
+}
+
 void FillChart(mod_PeriodicTable& module, platform::ChartControl& chart,
                const std::function<void()>& eachRecord) {
     const data::ElementRecord& record = module.State.Element;
-    const ChartedQuantity quantity = ChartedQuantityOf(module.State.ChartProperty);
-    chart.SetValueTitle(quantity.Name, quantity.Unit);
+    const ChartedQuantity* const quantity = ChartedQuantityOf(module.State.ChartProperty);
+    if (quantity != nullptr) {
+        chart.SetValueTitle(QString::fromUtf8(quantity->Name), QString::fromUtf8(quantity->Unit));
+    } else {
+        chart.SetValueTitle({}, {});
+    }
     data::ElementFile file(module.ElementFilePath());
     while (!file.AtEnd()) {
         module.ReadElementRecord(file);

@@ -100,7 +100,6 @@ public:
     std::optional<double> ValueOf(int row, int column) const;
     QString ToolTipOf(int row) const;
     QString ValueName() const { return valueName_; }
-    QString ValueUnit() const { return valueUnit_; }
     QString ValueTitle() const;
     bool HasValueTitle() const { return !valueName_.isEmpty(); }
     TextTable Data() const;
@@ -143,6 +142,7 @@ private:
     QString valueUnit_;
     int pointerRow_ = 0;
     int keyRow_ = 0;
+    QString markText_;  // the tool tip of the marked row, empty for none
     std::vector<std::vector<std::optional<double>>> columns_;
     // A label given before its row is made current.
     std::optional<QString> pendingLabel_;
@@ -340,13 +340,15 @@ void ChartControl::Impl::PointerAt(std::optional<double> x, const QPoint& global
     const int row = x ? std::clamp(static_cast<int>(std::lround(*x)), 1, RowCount()) : 0;
     const bool moved = row != pointerRow_;
     pointerRow_ = row;
-    if (pointerRow_ != 0) {
-        ShowToolTip(pointerRow_, globalPos);
-    } else {
-        QToolTip::hideText();
-    }
     if (moved) {
         UpdateMark();
+    }
+    if (pointerRow_ == 0) {
+        QToolTip::hideText();
+    } else if (QToolTip::text() != markText_) {
+        // The pointer's row is the marked one. A tip already showing this
+        // text would not move anyway.
+        QToolTip::showText(globalPos, markText_, owner_);
     }
 }
 
@@ -393,7 +395,8 @@ void ChartControl::Impl::UpdateMark() {
     if (plot_ != nullptr) {
         plot_->MarkRow(row);
     }
-    owner_->SetAccessibleDescription(row == 0 ? QString() : ToolTipOf(row));
+    markText_ = row == 0 ? QString() : ToolTipOf(row);
+    owner_->SetAccessibleDescription(markText_);
 }
 
 QRect ChartControl::Impl::ShownRect() const {
@@ -510,24 +513,12 @@ void ChartControl::SetValueTitle(const QString& name, const QString& unit) {
     impl_->SetValueTitle(name, unit);
 }
 
-QString ChartControl::ValueName() const {
-    return impl_->ValueName();
-}
-
-QString ChartControl::ValueUnit() const {
-    return impl_->ValueUnit();
-}
-
 void ChartControl::SetRowName(const QString& name) {
     impl_->SetRowName(name);
 }
 
 QString ChartControl::RowLabelOf(int16_t row) const {
     return impl_->LabelOf(row);
-}
-
-QString ChartControl::RowNameOf(int16_t row) const {
-    return impl_->NameOf(row);
 }
 
 std::optional<double> ChartControl::ValueOf(int16_t row, int16_t column) const {
@@ -548,27 +539,24 @@ QImage ChartControl::Picture(double pixelRatio) const {
 
 bool ChartControl::SavePicture(const QString& path) {
     ChartPlot* plot = impl_->Plot();
-    if (plot == nullptr || impl_->ShownRect().isEmpty()) {
+    const QRect shown = impl_->ShownRect();
+    if (plot == nullptr || shown.isEmpty()) {
         ReportSaveFailure(this, path, QStringLiteral("图表还没有画出来。"), kPictureTitle);
         return false;
     }
     QByteArray bytes;
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        bytes = plot->Svg(impl_->ShownRect(), impl_->ValueTitle());
+        bytes = plot->Svg(shown, impl_->ValueTitle());
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        Picture(2 * devicePixelRatioF()).save(&buffer, "PNG");
+        plot->Picture(shown, 2 * devicePixelRatioF()).save(&buffer, "PNG");
     }
     return SaveFile(this, path, bytes, kPictureTitle);
 }
 
 bool ChartControl::SaveData(const QString& path) {
     return SaveFile(this, path, CsvText(impl_->Data()), kDataTitle);
-}
-
-QString ChartControl::DataText() const {
-    return TabText(impl_->Data());
 }
 
 bool ChartControl::PlotBuilt() const {

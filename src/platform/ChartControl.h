@@ -53,15 +53,12 @@ public:
     // What the values are: the value axis's title is "name (unit)". Until it
     // is given the axis has no title.
     void SetValueTitle(const QString& name, const QString& unit);
-    QString ValueName() const;
-    QString ValueUnit() const;
     // A longer name of the current row (the element's name) for tool tips and
     // the data; rows have none until given one.
     void SetRowName(const QString& name);
 
     // Reading the grid back.
     QString RowLabelOf(int16_t row) const;
-    QString RowNameOf(int16_t row) const;
     std::optional<double> ValueOf(int16_t row, int16_t column = 1) const;
     // The tool tip the chart shows for a row ("Fe 铁: 1811 K").
     QString ToolTipOf(int16_t row) const;
@@ -77,8 +74,6 @@ public:
     // naming the file and the reason, and returns false.
     bool SavePicture(const QString& path);
     bool SaveData(const QString& path);
-    // The data as TAB-separated text, for pasting into a spreadsheet.
-    QString DataText() const;
     // The plot is built after the control's first paint, from its own module;
     // without the module the control stays blank.
     bool PlotBuilt() const;
