@@ -9,9 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -132,24 +130,6 @@ public:
 private:
     const std::string parent_;
 };
-
-// Runs `program` with exactly this environment, up to `waitMs`.
-ProgramOutcome RunWith(const QString& program, int waitMs, const QProcessEnvironment& environment) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, {});
-    if (!process.waitForStarted()) {
-        return {true, -1, QProcess::CrashExit, QStringLiteral("did not start")};
-    }
-    const bool ended = process.waitForFinished(waitMs);
-    if (!ended) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {ended, ended ? process.exitCode() : -1,
-            ended ? process.exitStatus() : QProcess::NormalExit,
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 // The child: the real windows under the program's own error reporter; the
 // options are saved into a folder where the save fails.
@@ -341,7 +321,7 @@ void FaultsTest::malformedDataFolders() {
         environment.insert("DISPLAY", display);
     }
 
-    const ProgramOutcome outcome = RunWith(program, status == 0 ? 3000 : 10000, environment);
+    const ProgramOutcome outcome = RunProgram(program, status == 0 ? 3000 : 10000, environment);
     if (status == 0) {
         QVERIFY2(!outcome.ended, qPrintable(outcome.errors));
         return;
@@ -451,7 +431,7 @@ void FaultsTest::killedSavesLeaveNoLitter() {
     }
     environment.insert(kSaveFaultVariable, "once");
     const ProgramOutcome outcome =
-        RunWith(QCoreApplication::applicationFilePath(), 15000, environment);
+        RunProgram(QCoreApplication::applicationFilePath(), 15000, environment);
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden | QDir::System),
              (QStringList{"Elements.prn", "settings.prn"}));
@@ -521,37 +501,6 @@ bool HasWebEngineChild(qint64 pid) {
     return false;
 }
 
-// The largest visible window with this title (Qt has more than one by the
-// name), or "" when there is none.
-QString FindWindow(const QProcessEnvironment& environment, const QString& title) {
-    const auto run = [&environment](const QStringList& arguments) {
-        QProcess tool;
-        tool.setProcessEnvironment(environment);
-        tool.start("xdotool", arguments);
-        tool.waitForFinished();
-        return QString::fromLatin1(tool.readAllStandardOutput());
-    };
-    QString largest;
-    int largestArea = 0;
-    for (const QString& id : run({"search", "--onlyvisible", "--name", title}).split('\n')) {
-        const QRegularExpressionMatch size = QRegularExpression("Geometry: (\\d+)x(\\d+)")
-                                                 .match(run({"getwindowgeometry", id.trimmed()}));
-        if (!id.trimmed().isEmpty() && size.hasMatch() &&
-            size.captured(1).toInt() * size.captured(2).toInt() > largestArea) {
-            largestArea = size.captured(1).toInt() * size.captured(2).toInt();
-            largest = id.trimmed();
-        }
-    }
-    return largest;
-}
-
-void Xdotool(const QProcessEnvironment& environment, const QStringList& arguments) {
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start("xdotool", arguments);
-    tool.waitForFinished();
-}
-
 }  // namespace
 
 // The built program with its web engine up, ended by its exit button: status
@@ -584,36 +533,28 @@ void FaultsTest::cleanExitWithTheWebEngine() {
         program.waitForFinished();
     });
 
-    QString window;
+    const auto ended = [&program] { return program.state() != QProcess::Running; };
+    const unsigned long window = server.WaitForWindow("periodic-table", "元素周期表", 60000, ended);
     QString errors;
-    for (int wait = 0; wait < 600 && (window.isEmpty() || !HasWebEngineChild(program.processId()));
+    for (int wait = 0; wait < 600 && window != 0 && !HasWebEngineChild(program.processId());
          ++wait) {
-        QVERIFY2(program.state() == QProcess::Running, qPrintable(errors));
+        QVERIFY2(!ended(), qPrintable(errors));
         QTest::qWait(100);
         errors += QString::fromUtf8(program.readAllStandardError());
         if (errors.contains("no OpenGL context")) {
             QSKIP("Xvfb offers no OpenGL here (libgl1-mesa-dri), so the web engine stays off");
         }
-        window = FindWindow(environment, "元素周期表");
     }
+    QVERIFY2(window != 0, qPrintable(errors));
     QVERIFY2(HasWebEngineChild(program.processId()), "the web engine did not start");
     QTest::qWait(1000);
-    window = FindWindow(environment, "元素周期表");
 
-    // The exit button lies at 6120, 120 twips (408, 8 pixels), 22 pixels wide;
-    // the pointer first moves onto it, which shows the image that takes the click.
-    Xdotool(environment, {"mousemove", "--window", window, "418", "18"});
-    QTest::qWait(300);
-    Xdotool(environment, {"mousemove", "--window", window, "419", "19"});
-    QTest::qWait(300);
-    Xdotool(environment, {"click", "1"});
-    QString question;
-    for (int wait = 0; wait < 100 && question.isEmpty(); ++wait) {
-        QTest::qWait(100);
-        question = FindWindow(environment, "退出程序?");
-    }
-    QVERIFY2(!question.isEmpty(), "no exit question");
-    Xdotool(environment, {"key", "--window", question, "Return"});
+    // The exit button lies at 6120, 120 twips (408, 8 pixels), 22 pixels wide.
+    server.Click(window, 418, 18);
+    const unsigned long question =
+        server.WaitForWindow("periodic-table", "退出程序?", 10000, ended);
+    QVERIFY2(question != 0, "no exit question");
+    server.Key(question, "Return");
 
     QVERIFY(program.waitForFinished(60000));
     errors += QString::fromUtf8(program.readAllStandardError());

@@ -2,7 +2,6 @@
 // itself coming up (or ending with its message) on real ones.
 #include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include "data/DataError.h"
@@ -227,33 +226,17 @@ void StartupTest::programComesUpWithShippedData() {
     }
     const XDisplay server;
     QVERIFY(server.Started());
-    const QString display = server.Name();
-    const QString xdotool = QStandardPaths::findExecutable("xdotool");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", display);
+    environment.insert("DISPLAY", server.Name());
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PERIODIC_PROGRAM_DIR "/periodic-table"), {});
     QVERIFY(program.waitForStarted());
-
-    bool found = false;
-    for (int attempt = 0; attempt < 100 && !found; ++attempt) {
-        QProcess search;
-        search.setProcessEnvironment(environment);
-        search.start(xdotool, {"search", "--onlyvisible", "--name", "元素周期表"});
-        search.waitForFinished();
-        found = search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
-        if (!found) {
-            QVERIFY2(program.state() == QProcess::Running,
-                     qPrintable(QString::fromUtf8(program.readAllStandardError())));
-            QTest::qWait(200);
-        }
-    }
-    program.kill();
-    program.waitForFinished();
-    QVERIFY(found);
+    const auto ended = [&program] { return program.state() != QProcess::Running; };
+    const unsigned long window = server.WaitForWindow("periodic-table", "元素周期表", 20000, ended);
+    QVERIFY2(window != 0, qPrintable(QString::fromUtf8(program.readAllStandardError())));
 }
 
 QTEST_MAIN(StartupTest)

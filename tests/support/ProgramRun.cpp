@@ -20,14 +20,9 @@ QString CopyProgramInto(const DataFolder& folder) {
     return program;
 }
 
-ProgramOutcome RunOffscreen(const QString& program, int waitMs, const QProcessEnvironment& extra,
-                            const QStringList& arguments) {
+ProgramOutcome RunProgram(const QString& program, int waitMs,
+                          const QProcessEnvironment& environment, const QStringList& arguments) {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    for (const QString& key : extra.keys()) {
-        environment.insert(key, extra.value(key));
-    }
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForStarted()) {
@@ -40,4 +35,14 @@ ProgramOutcome RunOffscreen(const QString& program, int waitMs, const QProcessEn
     }
     return {true, process.exitCode(), process.exitStatus(),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+ProgramOutcome RunOffscreen(const QString& program, int waitMs, const QProcessEnvironment& extra,
+                            const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& key : extra.keys()) {
+        environment.insert(key, extra.value(key));
+    }
+    return RunProgram(program, waitMs, environment, arguments);
 }

@@ -18,6 +18,12 @@ struct ProgramOutcome {
     QString errors;  // what it wrote to standard error
 };
 
+// Runs a program with exactly this environment and waits up to `waitMs` for
+// it to end.
+ProgramOutcome RunProgram(const QString& program, int waitMs,
+                          const QProcessEnvironment& environment,
+                          const QStringList& arguments = {});
+
 // Runs a program offscreen and waits up to `waitMs` for it to end.
 ProgramOutcome RunOffscreen(const QString& program, int waitMs,
                             const QProcessEnvironment& extra = {},

@@ -78,3 +78,7 @@ void XDisplay::Click(unsigned long window, int x, int y) const {
     QTest::qWait(100);
     Run({"click", "1"});
 }
+
+void XDisplay::Key(unsigned long window, const QString& key) const {
+    Run({"key", "--window", QString::number(window), key});
+}

@@ -31,6 +31,8 @@ public:
     // Moves the pointer onto (x, y) pixels inside the window, lets the window
     // see it there, then clicks the left button.
     void Click(unsigned long window, int x, int y) const;
+    // Types the key (an X key name such as "Return") into the window.
+    void Key(unsigned long window, const QString& key) const;
 
 private:
     QString Run(const QStringList& arguments) const;
