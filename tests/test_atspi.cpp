@@ -13,6 +13,7 @@
 
 #include "support/DataFolder.h"
 #include "support/ProgramRun.h"
+#include "support/XDisplay.h"
 #include "table/mod_PeriodicTable.h"
 
 namespace {
@@ -100,16 +101,11 @@ public:
         environment_.remove("AT_SPI_BUS_ADDRESS");
         environment_.insert("XDG_RUNTIME_DIR", runtime_.path());
 
-        display_.setProcessChannelMode(QProcess::SeparateChannels);
-        display_.setStandardErrorFile(QProcess::nullDevice());
-        display_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
-                                "tcp", "-noreset"});
-        const QString number = FirstLine(display_);
-        if (number.isEmpty()) {
+        if (!display_.Started()) {
             error_ = "Xvfb did not start";
             return;
         }
-        environment_.insert("DISPLAY", ":" + number);
+        environment_.insert("DISPLAY", display_.Name());
 
         session_.setStandardErrorFile(QProcess::nullDevice());
         session_.setProcessEnvironment(environment_);
@@ -135,7 +131,6 @@ public:
     ~AccessibleDesktop() {
         Stop(launcher_);
         Stop(session_);
-        Stop(display_);
     }
 
     QString Error() const { return error_; }
@@ -153,7 +148,7 @@ public:
 private:
     QTemporaryDir runtime_;
     QProcessEnvironment environment_;
-    QProcess display_;
+    const XDisplay display_;
     QProcess session_;
     QProcess launcher_;
     QString error_;
@@ -164,8 +159,7 @@ private:
 QStringList UnexpectedErrors(const QString& errors) {
     QStringList unexpected;
     for (const QString& line : errors.split('\n', Qt::SkipEmptyParts)) {
-        const bool webPane = line.startsWith("periodic-webview:") || line.startsWith("web pane:") ||
-                             line.startsWith("Attribute Qt::AA_ShareOpenGLContexts must be set");
+        const bool webPane = line.startsWith("periodic-webview:") || line.startsWith("web pane:");
         if (!webPane) {
             unexpected << line;
         }

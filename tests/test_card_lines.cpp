@@ -9,15 +9,11 @@
 #include "data/ElementFile.h"
 #include "platform/Twips.h"
 #include "support/DataFolder.h"
+#include "support/Files.h"
 #include "support/TestProgram.h"
 #include "table/frm_PeriodicTable.h"
 
 namespace {
-
-QByteArray ReadAll(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The card draws a one-pixel border inside its edge; a line must end within it.
 constexpr float kBorder = platform::kTwipsPerPixel;
@@ -39,11 +35,13 @@ private:
 };
 
 void CardLinesTest::initTestCase() {
-    const QByteArray elements = ReadAll(data::ElementFilePath(PERIODIC_PROGRAM_DIR));
+    const QByteArray elements =
+        ReadFile(QString::fromStdString(data::ElementFilePath(PERIODIC_PROGRAM_DIR)));
     QVERIFY2(!elements.isEmpty(), "the build puts the element file beside the program");
     folder_ = std::make_unique<DataFolder>();
     folder_->WriteElementBytes(elements);
-    folder_->WriteSettings(ReadAll(data::SettingsFilePath(PERIODIC_PROGRAM_DIR)));
+    folder_->WriteSettings(
+        ReadFile(QString::fromStdString(data::SettingsFilePath(PERIODIC_PROGRAM_DIR))));
     program_ = std::make_unique<TestProgram>(*folder_);
     program_->Start();
     QVERIFY(!program_->Ended());

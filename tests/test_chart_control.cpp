@@ -96,20 +96,12 @@ void FillRecord(ChartControl& control, const QString& symbol, int16_t number, co
     control.SetData(value);
 }
 
-// Records written "symbol number value".
+// Records written "symbol number value", optionally followed by the name.
 void Fill(ChartControl& control, const QStringList& records) {
     for (const QString& record : records) {
         const QStringList fields = record.split(QLatin1Char(' '));
-        FillRecord(control, fields[0], static_cast<int16_t>(fields[1].toInt()), fields[2]);
-    }
-}
-
-// Records written "symbol number value name".
-void FillNamed(ChartControl& control, const QStringList& records) {
-    for (const QString& record : records) {
-        const QStringList fields = record.split(QLatin1Char(' '));
         FillRecord(control, fields[0], static_cast<int16_t>(fields[1].toInt()), fields[2],
-                   fields[3]);
+                   fields.value(3));
     }
 }
 
@@ -595,8 +587,7 @@ void TestChartControl::pointerMarksAndNamesRow() {
     ChartControl control(&form);
     control.Move(0, 0, 9015, 3855);
     control.SetValueTitle("熔点", "K");
-    FillNamed(control,
-              {"H 1 14.01 氢", "He 2 0.95 氦", "Li 3 x 锂", "Be 4 1560 铍", "B 5 2349 硼"});
+    Fill(control, {"H 1 14.01 氢", "He 2 0.95 氦", "Li 3 x 锂", "Be 4 1560 铍", "B 5 2349 硼"});
     // The focus elsewhere: a chart with the focus keeps a row marked.
     QWidget focused(&form);
     focused.setFocusPolicy(Qt::StrongFocus);
@@ -642,7 +633,7 @@ struct FocusedChart {
         form.resize(640, 300);
         control.Move(0, 0, 9015, 3855);
         control.SetValueTitle("熔点", "K");
-        FillNamed(control, {"H 1 14.01 氢", "He 2 0.95 氦", "Li 3 x 锂", "Fe 26 1811 铁"});
+        Fill(control, {"H 1 14.01 氢", "He 2 0.95 氦", "Li 3 x 锂", "Fe 26 1811 铁"});
         elsewhere.setFocusPolicy(Qt::StrongFocus);
         elsewhere.setFocus();
         form.show();
@@ -715,7 +706,7 @@ void TestChartControl::accessibleChart() {
     QCOMPARE(accessible->text(QAccessible::Description), QString());
 
     control.SetValueTitle("熔点", "K");
-    FillNamed(control, {"Fe 26 1811 铁"});
+    Fill(control, {"Fe 26 1811 铁"});
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("熔点 (K)"));
 
     form.show();
@@ -747,7 +738,7 @@ void TestChartControl::contextMenu() {
     control.Move(0, 0, 9015, 3855);
     if (filled) {
         control.SetValueTitle("熔点", "K");
-        FillNamed(control, {"Fe 26 1811 铁"});
+        Fill(control, {"Fe 26 1811 铁"});
     }
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

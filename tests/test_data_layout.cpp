@@ -12,24 +12,12 @@
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "data/Settings.h"
+#include "support/Files.h"
 
 namespace {
 
 const QByteArray kShipped =
     "65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n1\tElementGroup\r\n";
-
-void WriteBytes(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 QString FromBytes(const std::string& path) {
     return QString::fromStdString(path);
@@ -40,8 +28,8 @@ QString FromBytes(const std::string& path) {
 struct InstalledTree {
     InstalledTree() {
         QDir(dir.path()).mkpath("prefix/bin");
-        WriteBytes(DataFolder() + "/settings.prn", kShipped);
-        WriteBytes(DataFolder() + "/Elements.prn", "");
+        WriteFile(DataFolder() + "/settings.prn", kShipped);
+        WriteFile(DataFolder() + "/Elements.prn", "");
         paths = data::FindDataPaths((dir.path() + "/prefix/bin").toStdString(),
                                     (dir.path() + "/home/.config").toStdString());
     }
@@ -111,7 +99,7 @@ void TestDataLayout::layoutChoice() {
     if (data == "folder") {
         QVERIFY(QDir().mkpath(bin + "/Data"));
     } else if (data == "file") {
-        WriteBytes(bin + "/Data", "");
+        WriteFile(bin + "/Data", "");
     }
     const data::DataPaths paths = data::FindDataPaths(bin.toStdString(), "/home/u/.config");
     if (portable) {
@@ -155,12 +143,12 @@ void TestDataLayout::installedReadsTheUsersFileWhenThere() {
     data::ReadSettingsFile(tree.paths.Settings, settings);
     QCOMPARE(int(settings.ElementGroupMode), 1);  // the shipped default
 
-    WriteBytes(tree.UserFile(), "0\tElementGroup\r\n");
+    WriteFile(tree.UserFile(), "0\tElementGroup\r\n");
     data::ReadSettingsFile(tree.paths.Settings, settings);
     QCOMPARE(int(settings.ElementGroupMode), 0);
 
     // A fault in the user's file is reported in that file's name.
-    WriteBytes(tree.UserFile(), "x\tElementGroup\r\n");
+    WriteFile(tree.UserFile(), "x\tElementGroup\r\n");
     try {
         data::ReadSettingsFile(tree.paths.Settings, settings);
         QFAIL("a faulty user file must not read");
@@ -183,8 +171,8 @@ void TestDataLayout::installedSaveMakesAPrivateFolder() {
     // The same bytes as a save beside the program gives.
     const QTemporaryDir portable;
     data::WriteSettingsFile(portable.filePath("settings.prn").toStdString(), chosen);
-    QCOMPARE(ReadBytes(tree.UserFile()), ReadBytes(portable.filePath("settings.prn")));
-    QCOMPARE(ReadBytes(tree.DataFolder() + "/settings.prn"), kShipped);
+    QCOMPARE(ReadFile(tree.UserFile()), ReadFile(portable.filePath("settings.prn")));
+    QCOMPARE(ReadFile(tree.DataFolder() + "/settings.prn"), kShipped);
     QCOMPARE(QDir(QFileInfo(tree.UserFile()).path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"settings.prn"});
 

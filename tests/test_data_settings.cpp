@@ -14,6 +14,7 @@
 #include "data/ColorPalette.h"
 #include "data/DataError.h"
 #include "data/Settings.h"
+#include "support/Files.h"
 
 using data::DataError;
 using data::Settings;
@@ -25,21 +26,6 @@ constexpr Settings kBefore{11, 22, 3, 4};
 
 QString SettingsPath(const QTemporaryDir& dir) {
     return dir.filePath("settings.prn");
-}
-
-void WriteBytes(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "(missing)";
-    }
-    return file.readAll();
 }
 
 }  // namespace
@@ -161,7 +147,7 @@ void TestDataSettings::read() {
     const QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = SettingsPath(dir);
-    WriteBytes(path, content);
+    WriteFile(path, content);
 
     Settings settings = kBefore;
     try {
@@ -271,12 +257,12 @@ void TestDataSettings::write() {
     QVERIFY(dir.isValid());
     const QString path = SettingsPath(dir);
     // A longer old file must not leave a tail behind.
-    WriteBytes(path, QByteArray(500, '9'));
+    WriteFile(path, QByteArray(500, '9'));
     const Settings settings{atomicRadiusColor, covalentRadiusColor,
                             static_cast<int16_t>(chartWindowMode),
                             static_cast<int16_t>(elementGroupMode)};
     data::WriteSettingsFile(path.toStdString(), settings);
-    QCOMPARE(ReadBytes(path), expected);
+    QCOMPARE(ReadFile(path), expected);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.prn"});
 }
 
@@ -304,7 +290,7 @@ void TestDataSettings::paletteRoundTrip() {
     QVERIFY(dir.isValid());
     const std::string path = SettingsPath(dir).toStdString();
     data::WriteSettingsFile(path, Settings{value, value, 0, 0});
-    QVERIFY(ReadBytes(SettingsPath(dir)).startsWith(text + "\tAtomicRadius\r\n" + text + "\t"));
+    QVERIFY(ReadFile(SettingsPath(dir)).startsWith(text + "\tAtomicRadius\r\n" + text + "\t"));
     Settings read;
     data::ReadSettingsFile(path, read);
     QVERIFY(read.AtomicRadiusColor == read.CovalentRadiusColor);
@@ -333,7 +319,7 @@ void TestDataSettings::failedSaveKeepsOldFile() {
     QVERIFY(dir.isValid());
     const QString path = SettingsPath(dir);
     const QByteArray old = "33023\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n";
-    WriteBytes(path, old);
+    WriteFile(path, old);
 
     // The first write goes through in part, the next finds the disk full.
     int calls = 0;
@@ -353,7 +339,7 @@ void TestDataSettings::failedSaveKeepsOldFile() {
         QVERIFY2(QString::fromUtf8(error.what()).contains(path), error.what());
     }
     QCOMPARE(calls, 2);
-    QCOMPARE(ReadBytes(path), old);
+    QCOMPARE(ReadFile(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.prn"});
 }
 
@@ -375,13 +361,13 @@ void TestDataSettings::saveFollowsLinks() {
     const QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath("Data") && QDir(dir.path()).mkpath("kept"));
     const QString target = dir.filePath("kept/mine.prn");
-    WriteBytes(target, "0\tChartWindows\r\n");
+    WriteFile(target, "0\tChartWindows\r\n");
     const QString link = dir.filePath("Data/settings.prn");
     QCOMPARE(::symlink("../kept/mine.prn", QFile::encodeName(link).constData()), 0);
 
     data::WriteSettingsFile(link.toStdString(), Settings{65280, 65535, 1, 0});
     QVERIFY(QFileInfo(link).isSymLink());
-    QVERIFY(ReadBytes(target).startsWith("65280\tAtomicRadius\r\n"));
+    QVERIFY(ReadFile(target).startsWith("65280\tAtomicRadius\r\n"));
     QCOMPARE(QDir(dir.filePath("Data")).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"settings.prn"});
     QCOMPARE(QDir(dir.filePath("kept")).entryList(QDir::Files | QDir::Hidden),
@@ -393,11 +379,11 @@ void TestDataSettings::saveFollowsLinks() {
 void TestDataSettings::saveTakesOverAKilledSavesFile() {
     const QTemporaryDir dir;
     const QString path = SettingsPath(dir);
-    WriteBytes(path, "0\tChartWindows\r\n");
-    WriteBytes(path + ".new", QByteArray(5000, 'x'));
+    WriteFile(path, "0\tChartWindows\r\n");
+    WriteFile(path + ".new", QByteArray(5000, 'x'));
     QFile::setPermissions(path + ".new", QFile::Permissions());
     data::WriteSettingsFile(path.toStdString(), Settings{65280, 65535, 0, 1});
-    QCOMPARE(ReadBytes(path),
+    QCOMPARE(ReadFile(path),
              QByteArray("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n0\tChartWindows\r\n"
                         "1\tElementGroup\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.prn"});

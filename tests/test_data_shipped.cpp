@@ -16,6 +16,7 @@
 #include "data/DataError.h"
 #include "data/DataPaths.h"
 #include "data/ElementFile.h"
+#include "support/Files.h"
 
 using data::DataError;
 using data::ElementFile;
@@ -46,14 +47,6 @@ const std::map<QString, std::string ElementRecord::*> kStateFields{
     {"StableOxidationStates", &ElementRecord::StableOxidationStates},
     {"OxidationStates", &ElementRecord::OxidationStates},
 };
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
-}
 
 // UTF-8 to GB18030 with the C library's converter; nothing when it fails.
 std::optional<QByteArray> ToGb18030(const QByteArray& utf8) {
@@ -520,19 +513,19 @@ private slots:
     }
 
     void fileMatchesTable() {
-        const QByteArray table = ReadAll(kTablePath);
+        const QByteArray table = ReadFile(kTablePath);
         QVERIFY2(!table.isEmpty(), qPrintable(kTablePath));
         QVERIFY2(table.startsWith("AtomicNumber\t"), "the table starts with its header row");
         const std::optional<QByteArray> expected = ToGb18030(ElementLinesOf(table));
         QVERIFY2(expected, "the table is not UTF-8 that GB18030 can hold");
         const QByteArray shipped =
-            ReadAll(QString::fromStdString(data::ElementFilePath(PERIODIC_PROGRAM_DIR)));
+            ReadFile(QString::fromStdString(data::ElementFilePath(PERIODIC_PROGRAM_DIR)));
         QCOMPARE(shipped, *expected);
     }
 
     void fileHasNoHeaderAndEndsWithLineEnd() {
         const QByteArray shipped =
-            ReadAll(QString::fromStdString(data::ElementFilePath(PERIODIC_PROGRAM_DIR)));
+            ReadFile(QString::fromStdString(data::ElementFilePath(PERIODIC_PROGRAM_DIR)));
         QVERIFY(shipped.startsWith("1\t"));
         QVERIFY(shipped.endsWith("\r\n"));
         QVERIFY(!shipped.endsWith("\r\n\r\n"));
@@ -542,10 +535,10 @@ private slots:
 
     void settingsFileShipped() {
         const QByteArray shipped =
-            ReadAll(QString::fromStdString(data::SettingsFilePath(PERIODIC_PROGRAM_DIR)));
+            ReadFile(QString::fromStdString(data::SettingsFilePath(PERIODIC_PROGRAM_DIR)));
         QCOMPARE(shipped, QByteArray("65280\tAtomicRadius\r\n65535\tCovalentRadius\r\n"
                                      "0\tChartWindows\r\n1\tElementGroup\r\n"));
-        QCOMPARE(shipped, ReadAll(kSettingsSourcePath));
+        QCOMPARE(shipped, ReadFile(kSettingsSourcePath));
     }
 };
 

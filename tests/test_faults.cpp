@@ -18,6 +18,7 @@
 #include "options/frm_Options.h"
 #include "platform/FatalError.h"
 #include "support/DataFolder.h"
+#include "support/Files.h"
 #include "support/ProgramRun.h"
 #include "support/XDisplay.h"
 #include "table/mod_PeriodicTable.h"
@@ -207,13 +208,6 @@ private:
     QTemporaryDir dir_;
 };
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qWarning("cannot write %s", qPrintable(path));
-    }
-}
-
 }  // namespace
 
 class FaultsTest : public QObject {
@@ -364,11 +358,11 @@ void FaultsTest::failedSaveKeepsTheSettings() {
     const QString kept = QString::fromStdString(folder.ProgramFolder()) + "/kept.prn";
     if (fault == "link") {
         QFile::remove(folder.SettingsFilePath());
-        WriteBytes(kept, reordered);
+        WriteFile(kept, reordered);
         QVERIFY(QFile::link("../kept.prn", folder.SettingsFilePath()));
     } else if (fault == "left behind") {
         folder.WriteSettings(reordered);
-        WriteBytes(folder.SettingsFilePath() + ".new", QByteArray(3000, 'x'));
+        WriteFile(folder.SettingsFilePath() + ".new", QByteArray(3000, 'x'));
     } else if (fault == "read-only") {
         QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
     } else if (fault == "read-only file") {
@@ -455,13 +449,13 @@ void FaultsTest::installedLayout() {
     QFETCH(QByteArray, user);
     QFETCH(QString, message);
     const InstalledTree tree;
-    WriteBytes(tree.ShippedFile("Elements.prn"),
-               ToGb18030(Element(1, "H", "氢", "G").Join()) + "\r\n");
+    WriteFile(tree.ShippedFile("Elements.prn"),
+              ToGb18030(Element(1, "H", "氢", "G").Join()) + "\r\n");
     if (shipped != "-") {
-        WriteBytes(tree.ShippedFile("settings.prn"), shipped);
+        WriteFile(tree.ShippedFile("settings.prn"), shipped);
     }
     if (user != "-") {
-        WriteBytes(tree.UserSettingsFile(), user);
+        WriteFile(tree.UserSettingsFile(), user);
     }
     // Started through a link elsewhere: the files are found from the
     // executable's real place.

@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <optional>
 
+#include "support/Files.h"
 #include "support/XDisplay.h"
 
 namespace {
@@ -45,11 +46,6 @@ QStringList ExpectedFiles() {
     return files;
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Every file under the folder, by relative path, with a digest of its bytes
 // and its mode: any write, replacement or new file shows.
 QMap<QString, QByteArray> Snapshot(const QString& folder) {
@@ -61,7 +57,7 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
         struct stat status {};
         ::lstat(QFile::encodeName(path).constData(), &status);
         files.insert(QDir(folder).relativeFilePath(path),
-                     QCryptographicHash::hash(ReadAll(path), QCryptographicHash::Sha256).toHex() +
+                     QCryptographicHash::hash(ReadFile(path), QCryptographicHash::Sha256).toHex() +
                          " " + QByteArray::number(status.st_mode, 8));
     }
     return files;
@@ -70,7 +66,7 @@ QMap<QString, QByteArray> Snapshot(const QString& folder) {
 // The keys of the [Desktop Entry] group.
 QMap<QString, QString> DesktopEntry(const QString& path) {
     QMap<QString, QString> keys;
-    for (const QByteArray& line : ReadAll(path).split('\n')) {
+    for (const QByteArray& line : ReadFile(path).split('\n')) {
         const int equals = line.indexOf('=');
         if (equals > 0 && !line.startsWith('#')) {
             keys.insert(QString::fromUtf8(line.left(equals)),
@@ -84,7 +80,7 @@ QMap<QString, QString> DesktopEntry(const QString& path) {
 // occurrence, only where no language is given.
 QMap<QString, QString> MetainfoTexts(const QString& path, const QStringList& names) {
     QMap<QString, QString> texts;
-    QXmlStreamReader xml(ReadAll(path));
+    QXmlStreamReader xml(ReadFile(path));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
@@ -204,9 +200,9 @@ void InstalledTest::shippedDataIsTheBuiltData_data() {
 void InstalledTest::shippedDataIsTheBuiltData() {
     QFETCH(QString, installed);
     QFETCH(QString, built);
-    const QByteArray expected = ReadAll(built);
+    const QByteArray expected = ReadFile(built);
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(ReadAll(Prefix() + "/" + installed), expected);
+    QCOMPARE(ReadFile(Prefix() + "/" + installed), expected);
 }
 
 void InstalledTest::iconsHaveTheSizeOfTheirFolder_data() {
@@ -329,9 +325,9 @@ void InstalledTest::SaveOptions(const XDisplay& display, const TestUser& user, c
     display.Click(options, 275, 123);
 
     const QString saved = home.Path() + "/.config/periodic-table/settings.prn";
-    QTRY_VERIFY2_WITH_TIMEOUT(ReadAll(saved) == expected || ended(), "no save came", 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(ReadFile(saved) == expected || ended(), "no save came", 20000);
     QVERIFY2(!ended(), qPrintable(errors));
-    QCOMPARE(ReadAll(saved), expected);
+    QCOMPARE(ReadFile(saved), expected);
 }
 
 void InstalledTest::installedProgramKeepsTheUsersSettingsInTheUsersFolder() {
