@@ -3,6 +3,7 @@
 // windows' controls.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QMap>
 #include <QTest>
 #include <map>
 #include <typeinfo>
@@ -36,9 +37,12 @@ RecordText Iron() {
 
 QList<RecordText> SampleElements() {
     RecordText bromine = Element(35, "Br", "溴", "L");
-    // No atomic radius: hidden in that radius view.
+    // A zero atomic radius: hidden in that radius view.
     bromine.AtomicRadius = "0";
-    return {Element(8, "O", "氧", "G"), Iron(), bromine, Element(43, "Tc", "锝", "Y")};
+    RecordText technetium = Element(43, "Tc", "锝", "Y");
+    // No atomic radius at all: shown, without a circle.
+    technetium.AtomicRadius = "";
+    return {Element(8, "O", "氧", "G"), Iron(), bromine, technetium};
 }
 
 QAccessibleInterface* Accessible(QWidget& widget) {
@@ -140,6 +144,8 @@ void AccessibilityTest::radiusViewReadsTheRadius_data() {
     QTest::newRow("other command keeps the view")
         << QList<int>{106, 102} << 26 << "固态，共价半径 1.25 Å" << true;
     QTest::newRow("no radius: hidden") << QList<int>{105} << 35 << "液态" << false;
+    QTest::newRow("radius without a value")
+        << QList<int>{105} << 43 << "人工合成，原子半径 无数据" << true;
     QTest::newRow("hidden cell back")
         << QList<int>{105, 106} << 35 << "液态，共价半径 0.32 Å" << true;
 }
@@ -157,7 +163,8 @@ void AccessibilityTest::radiusViewReadsTheRadius() {
 
     QCOMPARE(DescriptionOf(label), description);
     QCOMPARE(ReadAlone(label), readAlone);
-    QCOMPARE(NameOf(label), label.Index() == 26 ? "26 铁 Fe" : "35 溴 Br");
+    const QMap<int, QString> names{{26, "26 铁 Fe"}, {35, "35 溴 Br"}, {43, "43 锝 Tc"}};
+    QCOMPARE(NameOf(label), names.value(cell));
 }
 
 void AccessibilityTest::pressOnCellOpensTheCardAsAClick_data() {
@@ -307,6 +314,9 @@ void AccessibilityTest::tableButtonsAreNamedByTheirToolTips() {
     QCOMPARE(NameOf(started.table->img_Btns(82)), "显示周期表");
     QCOMPARE(started.table->img_Btns(82).ToolTipText(), "Covalent Radius");
     QCOMPARE(NameOf(started.table->img_Btns(83)), "关于");
+    // The keys are read with the button they press.
+    QCOMPARE(DescriptionOf(started.table->img_Btns(90)), "Ctrl+Q");
+    QCOMPARE(DescriptionOf(started.table->img_Btns(83)), "F1");
 }
 
 void AccessibilityTest::pressOnButtonActsAsAClick_data() {

@@ -97,6 +97,7 @@ private slots:
     void clickIgnoredWhileAWindowIsOpen();
     void onlyTheCloseImageHidesTheCard();
     void draggingTheCardMovesNothing();
+    void cardClosedDuringADragLeavesNoOutline();
     void captionsShowTheirWholeText_data();
     void captionsShowTheirWholeText();
 
@@ -469,6 +470,24 @@ void ElementCardTest::onlyTheCloseImageHidesTheCard() {
 }
 
 // The card drags itself where no window takes it: while the button is held,
+// Escape closes the card while the button is still held: the drag's outline
+// goes with it.
+void ElementCardTest::cardClosedDuringADragLeavesNoOutline() {
+    frm_PeriodicTable& table = Start(SmallTable());
+    Click(26);
+    QWindow* window = table.windowHandle();
+    const QPoint onCard = table.pic_Elements->mapTo(&table, QPoint(10, 175));
+    QTest::mouseMove(window, onCard);
+    QTest::mousePress(window, Qt::LeftButton, {}, onCard);
+    QTest::mouseMove(window, onCard + QPoint(20, 20));
+    QCOMPARE(table.findChildren<QRubberBand*>().size(), 1);
+
+    QTest::keyClick(&table, Qt::Key_Escape);
+    QVERIFY(!table.pic_Elements->Visible());
+    QVERIFY(table.findChildren<QRubberBand*>().isEmpty());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onCard + QPoint(20, 20));
+}
+
 // neither the cells nor the window's background follow the pointer.
 void ElementCardTest::draggingTheCardMovesNothing() {
     frm_PeriodicTable& table = Start(SmallTable());

@@ -88,6 +88,8 @@ void PictureBox::showEvent(QShowEvent* event) {
 }
 
 void PictureBox::hideEvent(QHideEvent* event) {
+    // Hidden with the button still held: no release comes to end the drag.
+    delete dragOutline_;
     const QWidget* focus = window()->focusWidget();
     if (focus != nullptr && isAncestorOf(focus) && focusBefore_ && focusBefore_->isVisible()) {
         focusBefore_->setFocus(Qt::OtherFocusReason);

@@ -90,7 +90,7 @@ void Form::SetBorder(Border border, bool showInTaskbar) {
     ApplySize();
 }
 
-Form::Margins Form::NonClient() const {
+QMargins Form::Frame() const {
     if (frame_) {
         return *frame_;
     }
@@ -105,23 +105,18 @@ Form::Margins Form::NonClient() const {
     return DesignedFrame();
 }
 
-Form::Margins Form::DesignedFrame() const {
+QMargins Form::DesignedFrame() const {
     const int title = border_ == Border::FixedToolWindow ? kFallbackToolTitle : kFallbackTitle;
     return {kFallbackBorder, kFallbackBorder + title, kFallbackBorder, kFallbackBorder};
 }
 
-QMargins Form::Frame() const {
-    const Margins frame = NonClient();
-    return {frame.left, frame.top, frame.right, frame.bottom};
-}
-
 void Form::SetClientSize(float widthTwips, float heightTwips) {
-    const Margins frame = NonClient();
+    const QMargins frame = Frame();
     clientWidth_ = widthTwips;
     clientHeight_ = heightTwips;
     widthIsClient_ = heightIsClient_ = true;
-    width_ = widthTwips + ToTwips(frame.left + frame.right);
-    height_ = heightTwips + ToTwips(frame.top + frame.bottom);
+    width_ = widthTwips + ToTwips(frame.left() + frame.right());
+    height_ = heightTwips + ToTwips(frame.top() + frame.bottom());
     ApplySize();
 }
 
@@ -130,8 +125,8 @@ void Form::SetClientPosition(float leftTwips, float topTwips) {
     clientTop_ = topTwips;
     leftIsClient_ = topIsClient_ = true;
     // Without a window manager there is no frame to step back over.
-    left_ = frame_ ? leftTwips - ToTwips(frame_->left) : leftTwips;
-    top_ = frame_ ? topTwips - ToTwips(frame_->top) : topTwips;
+    left_ = frame_ ? leftTwips - ToTwips(frame_->left()) : leftTwips;
+    top_ = frame_ ? topTwips - ToTwips(frame_->top()) : topTwips;
     ApplyPosition();
 }
 
@@ -164,9 +159,9 @@ void Form::TakeWindowManagerFrame() {
     if (!extents) {
         return;
     }
-    frame_ = Margins{extents->left(), extents->top(), extents->right(), extents->bottom()};
-    const float across = ToTwips(frame_->left + frame_->right);
-    const float down = ToTwips(frame_->top + frame_->bottom);
+    frame_ = *extents;
+    const float across = ToTwips(frame_->left() + frame_->right());
+    const float down = ToTwips(frame_->top() + frame_->bottom());
     if (widthIsClient_) {
         width_ = clientWidth_ + across;
     }
@@ -174,10 +169,10 @@ void Form::TakeWindowManagerFrame() {
         height_ = clientHeight_ + down;
     }
     if (leftIsClient_) {
-        left_ = clientLeft_ - ToTwips(frame_->left);
+        left_ = clientLeft_ - ToTwips(frame_->left());
     }
     if (topIsClient_) {
-        top_ = clientTop_ - ToTwips(frame_->top);
+        top_ = clientTop_ - ToTwips(frame_->top());
     }
     const QSize clientBefore = size();
     ApplySize();
@@ -190,10 +185,10 @@ void Form::TakeWindowManagerFrame() {
 }
 
 void Form::ApplySize() {
-    const Margins frame = NonClient();
+    const QMargins frame = Frame();
     const QSize before = size();
-    const QSize client(std::max(1, ToPixels(width_) - frame.left - frame.right),
-                       std::max(1, ToPixels(height_) - frame.top - frame.bottom));
+    const QSize client(std::max(1, ToPixels(width_) - frame.left() - frame.right()),
+                       std::max(1, ToPixels(height_) - frame.top() - frame.bottom()));
     applying_ = true;
     if (border_ == Border::Sizable) {
         setMinimumSize(0, 0);
@@ -216,12 +211,12 @@ void Form::CoverBeyondDesign(const QSize& client) {
     // stays in the window's colour, as the design has it.
     QSize designed = client;
     if (frame_ && border_ != Border::Sizable) {
-        const Margins frame = DesignedFrame();
+        const QMargins frame = DesignedFrame();
         if (!widthIsClient_) {
-            designed.setWidth(std::max(1, ToPixels(width_) - frame.left - frame.right));
+            designed.setWidth(std::max(1, ToPixels(width_) - frame.left() - frame.right()));
         }
         if (!heightIsClient_) {
-            designed.setHeight(std::max(1, ToPixels(height_) - frame.top - frame.bottom));
+            designed.setHeight(std::max(1, ToPixels(height_) - frame.top() - frame.bottom()));
         }
     }
     const QRegion beyond = QRegion(QRect(QPoint(), client)) - QRegion(QRect(QPoint(), designed));
@@ -245,7 +240,7 @@ void Form::ApplyPosition() {
     if (frame_) {
         // Placed by its client area, which leaves nothing to what Qt may
         // still believe of the frame before the window is mapped.
-        const QPoint client(ToPixels(left_) + frame_->left, ToPixels(top_) + frame_->top);
+        const QPoint client(ToPixels(left_) + frame_->left(), ToPixels(top_) + frame_->top());
         if (testAttribute(Qt::WA_WState_Created) && client != geometry().topLeft()) {
             placeRequest_.Ask(client);
         }
@@ -316,9 +311,9 @@ void Form::resizeEvent(QResizeEvent* event) {
     if (!sizeRequest_.Stale(size()) && !applying_) {
         // Resized by the user or the window manager: the outer size follows,
         // unless the twips already held round to this very size.
-        const Margins frame = NonClient();
-        const int outerWidth = width() + frame.left + frame.right;
-        const int outerHeight = height() + frame.top + frame.bottom;
+        const QMargins frame = Frame();
+        const int outerWidth = width() + frame.left() + frame.right();
+        const int outerHeight = height() + frame.top() + frame.bottom();
         if (ToPixels(width_) != outerWidth) {
             width_ = ToTwips(outerWidth);
             widthIsClient_ = false;
@@ -336,7 +331,7 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::moveEvent(QMoveEvent* event) {
     const QPoint client = geometry().topLeft();
     if (!placeRequest_.Stale(client) && !applying_) {
-        const QPoint outer = frame_ ? client - QPoint(frame_->left, frame_->top) : pos();
+        const QPoint outer = frame_ ? client - QPoint(frame_->left(), frame_->top()) : pos();
         if (ToPixels(left_) != outer.x()) {
             left_ = ToTwips(outer.x());
         }

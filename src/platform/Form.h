@@ -86,12 +86,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Margins {
-        int left, top, right, bottom;
-    };
-    Margins NonClient() const;
     // The frame the forms were laid out for, standing in where none is known.
-    Margins DesignedFrame() const;
+    QMargins DesignedFrame() const;
     void TakeWindowManagerFrame();
     void ApplySize();
     void ApplyPosition();
@@ -107,7 +103,7 @@ private:
     bool widthIsClient_ = false, heightIsClient_ = false;
     bool leftIsClient_ = false, topIsClient_ = false;
     // The window manager's frame, asked for before the window is first mapped.
-    std::optional<Margins> frame_;
+    std::optional<QMargins> frame_;
     // A size or place asked of the window manager. Until it comes back, the
     // manager may still report ones from before it, which are not the user's.
     template <typename Value>

@@ -47,10 +47,9 @@ public:
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         QObject::connect(escape, &QShortcut::activated, this, [this] { RaiseClick(); });
     }
-    // The key clicks the control anywhere in its window, shown or not. The
-    // tool tip stays as it is; assistive technology reads the key.
+    // The key clicks the control anywhere in its window, shown or not; its
+    // tool tip stays as it is.
     void SetShortcut(const QKeySequence& keys) {
-        this->SetAccessibleDescription(keys.toString(QKeySequence::NativeText));
         auto* shortcut = new QShortcut(keys, Base::window());
         QObject::connect(shortcut, &QShortcut::activated, this, [this] { RaiseClick(); });
     }

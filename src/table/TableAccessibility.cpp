@@ -2,8 +2,10 @@
 // element and phase (and radius in the radius view), the card as the meaning,
 // value and unit of each of its texts.
 #include <QStringList>
+#include <cmath>
 
 #include "PhaseColors.h"
+#include "Quantities.h"
 #include "data/NumberText.h"
 #include "frm_PeriodicTable.h"
 #include "mod_PeriodicTable.h"
@@ -50,6 +52,12 @@ void Name(platform::Label& label, const QString& meaning, const QString& value) 
     label.SetAccessibleName(meaning + QLatin1Char(' ') + value);
 }
 
+// A card label that shows one of the record's quantities.
+void Name(platform::Label& label, const Quantity& quantity) {
+    Name(label, QString::fromUtf8(quantity.Name),
+         ValueText(label, QString::fromUtf8(quantity.Unit)));
+}
+
 }  // namespace
 
 void frm_PeriodicTable::DescribeCell(platform::Label& cell) {
@@ -69,19 +77,24 @@ void frm_PeriodicTable::DescribeCellRadius(platform::Label& cell, bool atomic, f
         parts << phase;
     }
     // The radius fields are in ångström, which the circles never show.
-    parts << (atomic ? QStringLiteral("原子半径 ") : QStringLiteral("共价半径 ")) +
-                 QString::fromStdString(data::SingleToText(radius)) + QStringLiteral(" Å");
+    const Quantity& quantity = QuantityOf(atomic ? &data::ElementRecord::AtomicRadius
+                                                 : &data::ElementRecord::CovalentRadius);
+    const QString value = std::isnan(radius)
+                              ? QStringLiteral("无数据")
+                              : QString::fromStdString(data::SingleToText(radius)) +
+                                    QLatin1Char(' ') + QString::fromUtf8(quantity.Unit);
+    parts << QString::fromUtf8(quantity.Name) + QLatin1Char(' ') + value;
     cell.SetAccessibleDescription(parts.join(QStringLiteral("，")));
 }
 
 void frm_PeriodicTable::DescribeCard() {
     const data::ElementRecord& record = module_.State.Element;
     Name(*lbl_AtomicNumber, QStringLiteral("原子序数"), ValueText(*lbl_AtomicNumber));
-    Name(*lbl_AtomicWeight, QStringLiteral("原子量"), ValueText(*lbl_AtomicWeight));
+    Name(*lbl_AtomicWeight, QuantityOf(&data::ElementRecord::AtomicWeight));
     Name(*lbl_ElementSymbol, QStringLiteral("元素符号"), ValueText(*lbl_ElementSymbol));
-    Name(*lbl_BP, QStringLiteral("沸点"), ValueText(*lbl_BP, QStringLiteral("K")));
-    Name(*lbl_MP, QStringLiteral("熔点"), ValueText(*lbl_MP, QStringLiteral("K")));
-    Name(*lbl_Density, QStringLiteral("密度"), ValueText(*lbl_Density, QStringLiteral("g/cm³")));
+    Name(*lbl_BP, QuantityOf(&data::ElementRecord::BoilingPoint));
+    Name(*lbl_MP, QuantityOf(&data::ElementRecord::MeltingPoint));
+    Name(*lbl_Density, QuantityOf(&data::ElementRecord::Density));
     Name(*lbl_Name, QStringLiteral("元素名称"), ValueText(*lbl_Name));
 
     const auto states = [](const platform::Label& label) {

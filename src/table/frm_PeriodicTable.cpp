@@ -167,8 +167,14 @@ void frm_PeriodicTable::CreateToolbar() {
     }
     img_Btns(82).SetToolTipText(QStringLiteral("Covalent Radius"));
     img_Btns(83).SetToolTipText(QStringLiteral("Covalent Radius"));
-    img_Btns(190).SetShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    img_Btns(183).SetShortcut(QKeySequence(Qt::Key_F1));
+    // The keys click the highlighted image, as the pointer does; they are
+    // read with the plain image, which stands for the pair.
+    for (const auto& [highlighted, keys] : {std::pair{190, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                                            std::pair{183, QKeySequence(Qt::Key_F1)}}) {
+        img_Btns(static_cast<int16_t>(highlighted)).SetShortcut(keys);
+        img_Btns(static_cast<int16_t>(highlighted - 100))
+            .SetAccessibleDescription(keys.toString(QKeySequence::NativeText));
+    }
 }
 
 void frm_PeriodicTable::CreateStepLines() {
